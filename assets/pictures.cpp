@@ -1,0 +1,1 @@
+// The resource data of the pictures is linked in with this library.

@@ -1,0 +1,45 @@
+#include "window_manager.h"
+
+#include <cstdio>
+#include <cstdlib>
+
+WindowManager::WindowManager(SecondsClock& clock, EventPump& pump, RunNesting& nesting)
+    : m_services{*this, clock, pump, nesting} {}
+
+WindowManager::~WindowManager() = default;
+
+WindowManager::Slot& WindowManager::slot(FormId id) { return m_slots.at(std::size_t(id)); }
+const WindowManager::Slot& WindowManager::slot(FormId id) const { return m_slots.at(std::size_t(id)); }
+
+void WindowManager::setFactory(FormId id, Factory factory) { slot(id).factory = std::move(factory); }
+
+FormWindow* WindowManager::existing(FormId id) const { return slot(id).window.get(); }
+
+void WindowManager::showForm(FormId id) {
+    Slot& target = slot(id);
+    if (!target.window) {
+        if (!target.factory)
+            return;
+        target.window = target.factory(m_services);
+        target.window->Form_Load();
+    }
+    target.window->show();
+    target.window->raise();
+    target.window->activateWindow();
+}
+
+void WindowManager::hideForm(FormId id) {
+    if (FormWindow* window = existing(id))
+        window->hide();
+}
+
+void WindowManager::endProgram() {
+    if (m_end) {
+        m_end();
+        return;
+    }
+    // Loops may still run inside click handlers, in hidden windows too; nothing can unwind
+    // them in order, so the process ends here and now.
+    std::fflush(nullptr);
+    std::_Exit(0);
+}

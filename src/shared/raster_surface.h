@@ -1,0 +1,70 @@
+#pragma once
+
+#include "drawing_surface.h"
+
+#include <QFont>
+#include <QImage>
+#include <QPoint>
+#include <QRect>
+#include <functional>
+#include <vector>
+
+// The drawing surface on pixels. The drawings live in a transparent layer above the
+// background and the pictures that lie inside the surface, so clearing the drawings never
+// touches a picture. Everything is drawn aliased: drawing the same thing again in the
+// background colour removes it to the last pixel.
+class RasterSurface : public DrawingSurface {
+public:
+    // The surface's border, inside its outer size: the drawing area starts this far in.
+    static constexpr int kBorderPixels = 2;
+
+    explicit RasterSurface(const Settings& settings);
+
+    // Outer size in pixels (border included) and the size of the drawing area inside it.
+    static QSize outerPixelSize();
+    static QSize innerPixelSize();
+
+    // A picture inside the surface, placed in twips relative to the drawing area. Pictures
+    // added later lie in front of earlier ones.
+    int addPicture(const QImage& image, int leftTwips, int topTwips);
+    void setPictureVisible(int index, bool visible);
+    bool isPictureVisible(int index) const;
+    QRect pictureRect(int index) const;
+
+    // Retained drawing is off: what was drawn is lost, as when a hidden window shows again.
+    void forgetDrawings();
+
+    // The drawing area as a person sees it: background, visible pictures, drawings.
+    QImage composite() const;
+    void paintArea(class QPainter& painter, const QRect& area) const;
+    const QImage& drawingLayer() const { return m_layer; }
+
+    // Called with the part of the drawing area (in its pixels) that a drawing call changed.
+    void setDirtyHandler(std::function<void(const QRect&)> handler) { m_dirty = std::move(handler); }
+
+    static QFont surfaceFont();
+
+protected:
+    void paintPoint(float x, float y, ColourValue colour) override;
+    void paintLine(float x1, float y1, float x2, float y2, ColourValue colour) override;
+    void paintBox(float x1, float y1, float x2, float y2, ColourValue colour) override;
+    void paintCircle(float x, float y, float radius, ColourValue colour) override;
+    void paintText(float x, float y, const QString& text, ColourValue colour) override;
+    void paintClear() override;
+    float lineHeight() const override;
+
+private:
+    struct Picture {
+        QImage image;
+        QPoint topLeft;
+        bool visible = true;
+    };
+
+    void markDirty(const QRect& area);
+    QPen pen(ColourValue colour) const;
+
+    QImage m_layer;
+    QFont m_font;
+    std::vector<Picture> m_pictures;
+    std::function<void(const QRect&)> m_dirty;
+};

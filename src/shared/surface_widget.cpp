@@ -1,0 +1,68 @@
+#include "surface_widget.h"
+
+#include "twips.h"
+
+#include <QEvent>
+#include <QMouseEvent>
+#include <QPaintEvent>
+#include <QPainter>
+
+namespace {
+constexpr int kBorder = RasterSurface::kBorderPixels;
+}
+
+SurfaceWidget::SurfaceWidget(const DrawingSurface::Settings& settings, int leftTwips, int topTwips, QWidget* parent)
+    : QWidget(parent), m_surface(settings) {
+    setGeometry(QRect(twips::point(leftTwips, topTwips), RasterSurface::outerPixelSize()));
+    setFocusPolicy(Qt::StrongFocus);
+    setAttribute(Qt::WA_OpaquePaintEvent);
+    m_surface.setDirtyHandler([this](const QRect& area) { update(area.translated(kBorder, kBorder)); });
+    if (parent)
+        parent->window()->installEventFilter(this);
+}
+
+void SurfaceWidget::paintEvent(QPaintEvent* event) {
+    QPainter painter(this);
+    const QRect outer = rect();
+    // A sunken single border: dark above and left, light below and right.
+    painter.fillRect(outer, palette().color(QPalette::Window));
+    painter.setPen(palette().color(QPalette::Mid));
+    painter.drawLine(outer.topLeft(), outer.topRight());
+    painter.drawLine(outer.topLeft(), outer.bottomLeft());
+    painter.setPen(palette().color(QPalette::Shadow));
+    painter.drawLine(outer.topLeft() + QPoint(1, 1), outer.topRight() + QPoint(-1, 1));
+    painter.drawLine(outer.topLeft() + QPoint(1, 1), outer.bottomLeft() + QPoint(1, -1));
+    painter.setPen(palette().color(QPalette::Light));
+    painter.drawLine(outer.bottomLeft(), outer.bottomRight());
+    painter.drawLine(outer.topRight(), outer.bottomRight());
+    painter.translate(kBorder, kBorder);
+    const QRect inner = event->rect().translated(-kBorder, -kBorder).intersected(QRect(QPoint(0, 0), RasterSurface::innerPixelSize()));
+    if (!inner.isEmpty())
+        m_surface.paintArea(painter, inner);
+}
+
+void SurfaceWidget::mousePressEvent(QMouseEvent* event) {
+    m_pressed = event->button() == Qt::LeftButton;
+    event->accept();
+    setFocus(Qt::MouseFocusReason);
+}
+
+void SurfaceWidget::mouseReleaseEvent(QMouseEvent* event) {
+    const bool click = m_pressed && event->button() == Qt::LeftButton && rect().contains(event->position().toPoint());
+    m_pressed = false;
+    event->accept();
+    if (click)
+        emit clicked();
+}
+
+bool SurfaceWidget::eventFilter(QObject* watched, QEvent* event) {
+    if (watched == window()) {
+        if (event->type() == QEvent::Hide) {
+            m_windowWasHidden = true;
+        } else if (event->type() == QEvent::Show && m_windowWasHidden) {
+            m_windowWasHidden = false;
+            m_surface.forgetDrawings();
+        }
+    }
+    return QWidget::eventFilter(watched, event);
+}

@@ -1,0 +1,4 @@
+#include "paint_helpers.h"
+#include "picture_recipe.h"
+
+std::vector<PictureRecipe> aboutPictures() { return {}; }

@@ -1,0 +1,50 @@
+// Paints every picture the program shows and writes them as JPEG files:
+//   picture_generator OUTPUT_DIR [FILE_NAME ...]
+// With file names, only those pictures are written.
+#include "picture_recipe.h"
+
+#include <QDir>
+#include <QGuiApplication>
+#include <QImageWriter>
+#include <QStringList>
+#include <cstdio>
+
+int main(int argc, char** argv) {
+    QGuiApplication app(argc, argv);
+    QStringList args = app.arguments();
+    if (args.size() < 2) {
+        std::fprintf(stderr, "usage: picture_generator OUTPUT_DIR [FILE_NAME ...]\n");
+        return 2;
+    }
+    const QDir outputDir(args.at(1));
+    const QStringList only = args.mid(2);
+
+    std::vector<PictureRecipe> recipes;
+    for (auto group : {badgePictures, devicePictures, aboutPictures, slidePictures}) {
+        for (PictureRecipe& recipe : group())
+            recipes.push_back(std::move(recipe));
+    }
+
+    int failures = 0;
+    for (const PictureRecipe& recipe : recipes) {
+        if (!only.isEmpty() && !only.contains(recipe.fileName))
+            continue;
+        const QImage image = recipe.paint().convertToFormat(QImage::Format_RGB32);
+        if (image.size() != recipe.size) {
+            std::fprintf(stderr, "%s: painted %dx%d, must be %dx%d\n", qPrintable(recipe.fileName), image.width(),
+                         image.height(), recipe.size.width(), recipe.size.height());
+            ++failures;
+            continue;
+        }
+        QImageWriter writer(outputDir.filePath(recipe.fileName), "jpeg");
+        writer.setQuality(92);
+        writer.setOptimizedWrite(true);
+        if (!writer.write(image)) {
+            std::fprintf(stderr, "%s: %s\n", qPrintable(recipe.fileName), qPrintable(writer.errorString()));
+            ++failures;
+            continue;
+        }
+        std::printf("%s %dx%d\n", qPrintable(recipe.fileName), image.width(), image.height());
+    }
+    return failures == 0 ? 0 : 1;
+}

@@ -1,0 +1,21 @@
+#pragma once
+
+#include <QImage>
+#include <QSize>
+#include <QString>
+#include <functional>
+#include <vector>
+
+// One picture the program carries: the file it is saved as under assets/, its exact natural
+// size in pixels, and the code that paints it.
+struct PictureRecipe {
+    QString fileName;
+    QSize size;
+    std::function<QImage()> paint;
+};
+
+// Each group lives in its own source file.
+std::vector<PictureRecipe> badgePictures();
+std::vector<PictureRecipe> devicePictures();
+std::vector<PictureRecipe> aboutPictures();
+std::vector<PictureRecipe> slidePictures();
