@@ -8,12 +8,20 @@ WindowManager::WindowManager(SecondsClock& clock, EventPump& pump, RunNesting& n
 
 WindowManager::~WindowManager() = default;
 
-WindowManager::Slot& WindowManager::slot(FormId id) { return m_slots.at(std::size_t(id)); }
-const WindowManager::Slot& WindowManager::slot(FormId id) const { return m_slots.at(std::size_t(id)); }
+WindowManager::Slot& WindowManager::slot(FormId id) {
+    return m_slots.at(std::size_t(id));
+}
+const WindowManager::Slot& WindowManager::slot(FormId id) const {
+    return m_slots.at(std::size_t(id));
+}
 
-void WindowManager::setFactory(FormId id, Factory factory) { slot(id).factory = std::move(factory); }
+void WindowManager::setFactory(FormId id, Factory factory) {
+    slot(id).factory = std::move(factory);
+}
 
-FormWindow* WindowManager::existing(FormId id) const { return slot(id).window.get(); }
+FormWindow* WindowManager::existing(FormId id) const {
+    return slot(id).window.get();
+}
 
 void WindowManager::showForm(FormId id) {
     Slot& target = slot(id);

@@ -51,27 +51,47 @@ Form1::Form1(const WindowServices& services)
     setCloseHandler([this] { Command1_Click(); });
 }
 
-void Form1::Form_Load() { m_model.load(); }
+void Form1::Form_Load() {
+    m_model.load();
+}
 
 void Form1::Command1_Click() {
     m_services.navigator.hideForm(FormId::Form1);
     m_services.navigator.showForm(FormId::Form2);
 }
 
-void Form1::Form_Click() { Command1_Click(); }
+void Form1::Form_Click() {
+    Command1_Click();
+}
 
-void Form1::HScroll1_Change() { m_label1->setText(Form1Model::speedLabelText(m_hScroll1->value())); }
+void Form1::HScroll1_Change() {
+    m_label1->setText(Form1Model::speedLabelText(m_hScroll1->value()));
+}
 
-void Form1::HScroll2_Change() { m_label2->setText(Form1Model::pointCountLabelText(m_hScroll2->value())); }
+void Form1::HScroll2_Change() {
+    m_label2->setText(Form1Model::pointCountLabelText(m_hScroll2->value()));
+}
 
-void Form1::Image1_Click() { m_services.navigator.showForm(FormId::Form3); }
+void Form1::Image1_Click() {
+    m_services.navigator.showForm(FormId::Form3);
+}
 
-std::int16_t Form1::speedValue() const { return std::int16_t(m_hScroll1->value()); }
+std::int16_t Form1::speedValue() const {
+    return std::int16_t(m_hScroll1->value());
+}
 
-void Form1::setSpeedValue(std::int16_t value) { m_hScroll1->setValue(value); }
+void Form1::setSpeedValue(std::int16_t value) {
+    m_hScroll1->setValue(value);
+}
 
-std::int16_t Form1::pointCountValue() const { return std::int16_t(m_hScroll2->value()); }
+std::int16_t Form1::pointCountValue() const {
+    return std::int16_t(m_hScroll2->value());
+}
 
-void Form1::setExplanationText(const QString& text) { m_label4->setText(text); }
+void Form1::setExplanationText(const QString& text) {
+    m_label4->setText(text);
+}
 
-void Form1::setStartStopText(const QString& text) { m_command3->setText(text); }
+void Form1::setStartStopText(const QString& text) {
+    m_command3->setText(text);
+}

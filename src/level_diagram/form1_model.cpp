@@ -9,7 +9,9 @@ void Form1Model::load() {
     m_state.explanation = shared_texts::explanationSentences();
 }
 
-QString Form1Model::speedLabelText(int scrollValue) { return number_text::plain(scrollValue); }
+QString Form1Model::speedLabelText(int scrollValue) {
+    return number_text::plain(scrollValue);
+}
 
 QString Form1Model::pointCountLabelText(int scrollValue) {
     return QStringLiteral("nn=") + number_text::signedText(scrollValue);

@@ -60,4 +60,6 @@ struct Form1State {
 };
 
 // Bounds-checked entry k (1..200) of a position array.
-inline double& entry(Form1State::Column& column, int k) { return column.at(std::size_t(k)); }
+inline double& entry(Form1State::Column& column, int k) {
+    return column.at(std::size_t(k));
+}

@@ -49,8 +49,7 @@ void CommandButton::keyPressEvent(QKeyEvent* event) {
     QPushButton::keyPressEvent(event);
 }
 
-ScrollBarControl::ScrollBarControl(int minimum, int maximum, int value, int arrowStep, int trackStep,
-                                   QWidget* parent)
+ScrollBarControl::ScrollBarControl(int minimum, int maximum, int value, int arrowStep, int trackStep, QWidget* parent)
     : QScrollBar(Qt::Horizontal, parent) {
     setRange(minimum, maximum);
     setSingleStep(arrowStep);
@@ -73,8 +72,12 @@ void LabelControl::setTextColour(ColourValue colour) {
     setPalette(palette);
 }
 
-void LabelControl::mousePressEvent(QMouseEvent* event) { event->accept(); }
-void LabelControl::mouseReleaseEvent(QMouseEvent* event) { event->accept(); }
+void LabelControl::mousePressEvent(QMouseEvent* event) {
+    event->accept();
+}
+void LabelControl::mouseReleaseEvent(QMouseEvent* event) {
+    event->accept();
+}
 
 ImageControl::ImageControl(const QImage& picture, int leftTwips, int topTwips, QWidget* parent)
     : QWidget(parent), m_picture(picture) {

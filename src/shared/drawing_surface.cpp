@@ -35,7 +35,9 @@ void DrawingSurface::drawBoxBy(float dx, float dy, ColourValue colour) {
     m_currentY = y2;
 }
 
-void DrawingSurface::drawCircle(float radius, ColourValue colour) { paintCircle(m_currentX, m_currentY, radius, colour); }
+void DrawingSurface::drawCircle(float radius, ColourValue colour) {
+    paintCircle(m_currentX, m_currentY, radius, colour);
+}
 
 void DrawingSurface::print(std::initializer_list<PrintItem> items) {
     QString joined;

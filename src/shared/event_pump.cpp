@@ -2,4 +2,6 @@
 
 #include <QCoreApplication>
 
-void QtEventPump::pumpEvents() { QCoreApplication::processEvents(QEventLoop::AllEvents); }
+void QtEventPump::pumpEvents() {
+    QCoreApplication::processEvents(QEventLoop::AllEvents);
+}

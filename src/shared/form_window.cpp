@@ -6,8 +6,7 @@
 #include <QCloseEvent>
 #include <QMouseEvent>
 
-FormWindow::FormWindow(const QString& title, int clientWidthTwips, int clientHeightTwips, int leftTwips,
-                       int topTwips)
+FormWindow::FormWindow(const QString& title, int clientWidthTwips, int clientHeightTwips, int leftTwips, int topTwips)
     : QWidget(nullptr) {
     setWindowTitle(title);
     setFont(controlFont(12.0));
@@ -21,7 +20,8 @@ void FormWindow::mousePressEvent(QMouseEvent* event) {
 }
 
 void FormWindow::mouseReleaseEvent(QMouseEvent* event) {
-    const bool click = m_pressedOnBackground && event->button() == Qt::LeftButton && rect().contains(event->position().toPoint());
+    const bool click =
+        m_pressedOnBackground && event->button() == Qt::LeftButton && rect().contains(event->position().toPoint());
     m_pressedOnBackground = false;
     event->accept();
     if (click && m_backgroundClick)

@@ -15,6 +15,8 @@ QString signedText(double value) {
     return value < 0 ? digits : QStringLiteral(" ") + digits;
 }
 
-QString printed(double value) { return signedText(value) + QStringLiteral(" "); }
+QString printed(double value) {
+    return signedText(value) + QStringLiteral(" ");
+}
 
 } // namespace number_text

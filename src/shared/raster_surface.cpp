@@ -6,18 +6,26 @@
 #include <QFontMetrics>
 #include <QPainter>
 #include <QPen>
+#include <algorithm>
 #include <cmath>
 
 namespace {
 // 96 dots per inch, so that point sizes come out as on the usual screen.
 constexpr int kDotsPerMeter = 3780;
 
-QPoint toPixel(float x, float y) { return QPoint(twips::toPixels(x), twips::toPixels(y)); }
+QPoint toPixel(float x, float y) {
+    return QPoint(twips::toPixels(x), twips::toPixels(y));
+}
+
+// The pixels from one corner to the other, both included, whichever way round they come.
+QRect spanning(const QPoint& a, const QPoint& b) {
+    return QRect(QPoint(std::min(a.x(), b.x()), std::min(a.y(), b.y())),
+                 QPoint(std::max(a.x(), b.x()), std::max(a.y(), b.y())));
+}
 } // namespace
 
 RasterSurface::RasterSurface(const Settings& settings)
-    : DrawingSurface(settings), m_layer(innerPixelSize(), QImage::Format_ARGB32_Premultiplied),
-      m_font(surfaceFont()) {
+    : DrawingSurface(settings), m_layer(innerPixelSize(), QImage::Format_ARGB32_Premultiplied), m_font(surfaceFont()) {
     m_layer.setDotsPerMeterX(kDotsPerMeter);
     m_layer.setDotsPerMeterY(kDotsPerMeter);
     m_layer.fill(Qt::transparent);
@@ -51,7 +59,9 @@ void RasterSurface::setPictureVisible(int index, bool visible) {
     markDirty(pictureRect(index));
 }
 
-bool RasterSurface::isPictureVisible(int index) const { return m_pictures.at(std::size_t(index)).visible; }
+bool RasterSurface::isPictureVisible(int index) const {
+    return m_pictures.at(std::size_t(index)).visible;
+}
 
 QRect RasterSurface::pictureRect(int index) const {
     const Picture& picture = m_pictures.at(std::size_t(index));
@@ -116,11 +126,11 @@ void RasterSurface::paintLine(float x1, float y1, float x2, float y2, ColourValu
     painter.setPen(pen(colour));
     painter.drawLine(from, to);
     const int margin = penWidth() + 1;
-    markDirty(QRect(from, to).normalized().adjusted(-margin, -margin, margin, margin));
+    markDirty(spanning(from, to).adjusted(-margin, -margin, margin, margin));
 }
 
 void RasterSurface::paintBox(float x1, float y1, float x2, float y2, ColourValue colour) {
-    const QRect box = QRect(toPixel(x1, y1), toPixel(x2, y2)).normalized();
+    const QRect box = spanning(toPixel(x1, y1), toPixel(x2, y2));
     QPainter painter(&m_layer);
     painter.setPen(pen(colour));
     painter.setBrush(solidFill() ? QBrush(colours::toQColor(fillColour())) : QBrush(Qt::NoBrush));

@@ -36,7 +36,8 @@ void SurfaceWidget::paintEvent(QPaintEvent* event) {
     painter.drawLine(outer.bottomLeft(), outer.bottomRight());
     painter.drawLine(outer.topRight(), outer.bottomRight());
     painter.translate(kBorder, kBorder);
-    const QRect inner = event->rect().translated(-kBorder, -kBorder).intersected(QRect(QPoint(0, 0), RasterSurface::innerPixelSize()));
+    const QRect inner =
+        event->rect().translated(-kBorder, -kBorder).intersected(QRect(QPoint(0, 0), RasterSurface::innerPixelSize()));
     if (!inner.isEmpty())
         m_surface.paintArea(painter, inner);
 }

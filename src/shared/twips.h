@@ -12,14 +12,22 @@ constexpr int kPerPixel = 15;
 constexpr int toPixels(int value) {
     return value >= 0 ? (value + kPerPixel / 2) / kPerPixel : -((-value + kPerPixel / 2) / kPerPixel);
 }
-constexpr int fromPixels(int pixels) { return pixels * kPerPixel; }
+constexpr int fromPixels(int pixels) {
+    return pixels * kPerPixel;
+}
 
 // Drawing coordinates arrive in single precision and may be fractional or negative.
-inline int toPixels(float value) { return int(std::floor(double(value) / kPerPixel + 0.5)); }
+inline int toPixels(float value) {
+    return int(std::floor(double(value) / kPerPixel + 0.5));
+}
 
 constexpr QRect rect(int left, int top, int width, int height) {
     return QRect(toPixels(left), toPixels(top), toPixels(width), toPixels(height));
 }
-constexpr QSize size(int width, int height) { return QSize(toPixels(width), toPixels(height)); }
-constexpr QPoint point(int x, int y) { return QPoint(toPixels(x), toPixels(y)); }
+constexpr QSize size(int width, int height) {
+    return QSize(toPixels(width), toPixels(height));
+}
+constexpr QPoint point(int x, int y) {
+    return QPoint(toPixels(x), toPixels(y));
+}
 } // namespace twips

@@ -54,4 +54,6 @@ QImage paintBadge() {
 
 } // namespace
 
-std::vector<PictureRecipe> badgePictures() { return {{QStringLiteral("badge.jpg"), QSize(100, 26), paintBadge}}; }
+std::vector<PictureRecipe> badgePictures() {
+    return {{QStringLiteral("badge.jpg"), QSize(100, 26), paintBadge}};
+}

@@ -1,4 +1,9 @@
-#include "paint_helpers.h"
 #include "picture_recipe.h"
+#include "slide_groups.h"
 
-std::vector<PictureRecipe> slidePictures() { return {}; }
+std::vector<PictureRecipe> slidePictures() {
+    std::vector<PictureRecipe> all = slidesOneToEight();
+    for (PictureRecipe& recipe : slidesNineToSixteen())
+        all.push_back(std::move(recipe));
+    return all;
+}
