@@ -24,7 +24,9 @@ Form1::Form1(const WindowServices& services)
       m_label3(new LabelControl(shared_texts::kTitle, 12.0, this)),
       m_label2(new LabelControl(QStringLiteral("Label2"), 12.0, this)),
       m_label1(new LabelControl(QStringLiteral("Label1"), 12.0, this)),
-      m_delay(services.clock, services.pump, [this] { return speedValue(); }) {
+      m_delay(services.clock, services.pump, [this] { return speedValue(); }),
+      m_laserSequence(m_model.state(), m_picture1->surface(), m_delay, *this, services.nesting),
+      m_figure(m_model.state(), m_picture1->surface(), m_delay, *this, services.nesting, services.clock, m_random) {
     placeControl(m_command3, 6960, 7080, 1575, 615);
     placeControl(m_hScroll2, 3120, 7080, 2535, 615);
     placeControl(m_hScroll1, 240, 7080, 2415, 615);
@@ -43,6 +45,9 @@ Form1::Form1(const WindowServices& services)
     setFirstFocus(m_command1);
 
     connect(m_command1, &QPushButton::clicked, this, [this] { Command1_Click(); });
+    connect(m_command2, &QPushButton::clicked, this, [this] { m_laserSequence.Command2_Click(); });
+    connect(m_command3, &QPushButton::clicked, this, [this] { m_figure.Command3_Click(); });
+    connect(m_picture1, &SurfaceWidget::clicked, this, [this] { m_figure.Picture1_Click(); });
     connect(m_hScroll1, &QScrollBar::valueChanged, this, [this] { HScroll1_Change(); });
     connect(m_hScroll2, &QScrollBar::valueChanged, this, [this] { HScroll2_Change(); });
     connect(m_image1, &ImageControl::clicked, this, [this] { Image1_Click(); });

@@ -4,7 +4,10 @@
 #include "form1_controls.h"
 #include "form1_model.h"
 #include "form_window.h"
+#include "free_motion_figure.h"
+#include "laser_sequence.h"
 #include "paced_delay.h"
+#include "random_source.h"
 #include "surface_widget.h"
 #include "window_services.h"
 
@@ -21,6 +24,8 @@ public:
     Form1Model& model() { return m_model; }
     RasterSurface& surface() { return m_picture1->surface(); }
     PacedDelay& delay() { return m_delay; }
+    LaserSequence& laserSequence() { return m_laserSequence; }
+    FreeMotionFigure& figure() { return m_figure; }
 
     CommandButton* command1() const { return m_command1; }
     CommandButton* command2() const { return m_command2; }
@@ -62,4 +67,7 @@ private:
     LabelControl* m_label2;
     LabelControl* m_label1;
     PacedDelay m_delay;
+    LinearRandomSource m_random;
+    LaserSequence m_laserSequence;
+    FreeMotionFigure m_figure;
 };
