@@ -28,49 +28,6 @@ namespace {
 constexpr QSize kPortraitSize(115, 140);
 constexpr int kOversample = 4;
 
-// A separable box blur, run three times, which comes close to a Gaussian.
-void blur(QImage& image, int radius) {
-    if (radius < 1)
-        return;
-    const int w = image.width();
-    const int h = image.height();
-    auto pass = [&](bool horizontal) {
-        const int lines = horizontal ? h : w;
-        const int length = horizontal ? w : h;
-        std::vector<QRgb> source(static_cast<std::size_t>(length));
-        for (int line = 0; line < lines; ++line) {
-            auto at = [&](int i) -> QRgb& {
-                return horizontal ? reinterpret_cast<QRgb*>(image.scanLine(line))[i]
-                                  : reinterpret_cast<QRgb*>(image.scanLine(i))[line];
-            };
-            for (int i = 0; i < length; ++i)
-                source[std::size_t(i)] = at(i);
-            // Edge pixels repeat outwards, so the borders do not darken.
-            auto sample = [&](int i) { return source[std::size_t(std::clamp(i, 0, length - 1))]; };
-            int a = 0, r = 0, g = 0, b = 0;
-            auto add = [&](int i, int sign) {
-                const QRgb c = sample(i);
-                a += sign * qAlpha(c);
-                r += sign * qRed(c);
-                g += sign * qGreen(c);
-                b += sign * qBlue(c);
-            };
-            for (int i = -radius; i < radius; ++i)
-                add(i, 1);
-            const int n = 2 * radius + 1;
-            for (int i = 0; i < length; ++i) {
-                add(i + radius, 1);
-                at(i) = qRgba(r / n, g / n, b / n, a / n);
-                add(i - radius, -1);
-            }
-        }
-    };
-    for (int round = 0; round < 3; ++round) {
-        pass(true);
-        pass(false);
-    }
-}
-
 // A transparent layer for soft light and shade, with a painter already scaled to the
 // picture's coordinates.
 struct SoftLayer {
@@ -154,7 +111,7 @@ void paintBackdropMottle(QImage& image) {
             m.drawEllipse(QPointF(x(random), y(random)), r(random), r(random));
         }
     }
-    blur(mottle.image, 10 * kOversample);
+    paint::blur(mottle.image, 10 * kOversample);
     QPainter p(&image);
     p.drawImage(0, 0, mottle.image);
 }
@@ -399,7 +356,7 @@ void paintHead(QImage& image, QPainter& p) {
         folds.cubicTo(65.5, 75, 66.2, 78, 65.4, 81);
         s.drawPath(folds);
     }
-    blur(shade.image, 2 * kOversample);
+    paint::blur(shade.image, 2 * kOversample);
 
     SoftLayer light(size);
     {
@@ -421,7 +378,7 @@ void paintHead(QImage& image, QPainter& p) {
         l.setBrush(QColor(255, 236, 220, 60));
         l.drawEllipse(QPointF(54, 89.5), 4.5, 2.2);
     }
-    blur(light.image, kOversample);
+    paint::blur(light.image, kOversample);
 
     p.save();
     p.setClipPath(face);
@@ -448,7 +405,7 @@ void paintHead(QImage& image, QPainter& p) {
             jaw.cubicTo(49, 85, 44, 82, 39, 74);
             s.drawPath(jaw);
         }
-        blur(stubble.image, 2 * kOversample);
+        paint::blur(stubble.image, 2 * kOversample);
         p.save();
         p.setClipPath(face);
         p.resetTransform();
@@ -578,7 +535,7 @@ void paintHair(QImage& image, QPainter& p) {
         m.setBrush(base);
         m.drawPath(hair);
     }
-    blur(mass.image, 2);
+    paint::blur(mass.image, 2);
     p.save();
     p.resetTransform();
     p.drawImage(0, 0, mass.image);
@@ -617,7 +574,7 @@ void paintHair(QImage& image, QPainter& p) {
             s.drawPath(strand);
         }
     }
-    blur(strands.image, 1);
+    paint::blur(strands.image, 1);
     p.save();
     p.resetTransform();
     p.drawImage(0, 0, strands.image);
@@ -633,7 +590,7 @@ void paintHair(QImage& image, QPainter& p) {
         e.setBrush(Qt::NoBrush);
         e.drawPath(hair);
     }
-    blur(edge.image, kOversample);
+    paint::blur(edge.image, kOversample);
     p.save();
     p.resetTransform();
     p.setClipPath(QTransform::fromScale(kOversample, kOversample).map(faceOutline()));
@@ -700,7 +657,7 @@ QImage paintPortrait() {
         paintGlasses(p);
     }
     // The lens of a portrait camera is never quite as sharp as vector lines.
-    blur(image, 1);
+    paint::blur(image, 1);
     QImage portrait = image.scaled(kPortraitSize, Qt::IgnoreAspectRatio, Qt::SmoothTransformation)
                           .convertToFormat(QImage::Format_RGB32);
     paint::addGrain(portrait, 3, 2024);

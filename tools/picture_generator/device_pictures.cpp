@@ -139,47 +139,6 @@ void hatch(QPainter& p, const QPainterPath& area) {
     p.restore();
 }
 
-// A separable box blur, run three times, which comes close to a Gaussian glow.
-void blur(QImage& image, int radius) {
-    const int w = image.width();
-    const int h = image.height();
-    auto pass = [&](bool horizontal) {
-        const int lines = horizontal ? h : w;
-        const int length = horizontal ? w : h;
-        std::vector<QRgb> source(static_cast<std::size_t>(length));
-        for (int line = 0; line < lines; ++line) {
-            auto at = [&](int i) -> QRgb& {
-                return horizontal ? reinterpret_cast<QRgb*>(image.scanLine(line))[i]
-                                  : reinterpret_cast<QRgb*>(image.scanLine(i))[line];
-            };
-            for (int i = 0; i < length; ++i)
-                source[std::size_t(i)] = at(i);
-            int a = 0, r = 0, g = 0, b = 0;
-            auto add = [&](int i, int sign) {
-                if (i < 0 || i >= length)
-                    return;
-                const QRgb c = source[std::size_t(i)];
-                a += sign * qAlpha(c);
-                r += sign * qRed(c);
-                g += sign * qGreen(c);
-                b += sign * qBlue(c);
-            };
-            for (int i = -radius; i < radius; ++i)
-                add(i, 1);
-            const int n = 2 * radius + 1;
-            for (int i = 0; i < length; ++i) {
-                add(i + radius, 1);
-                at(i) = qRgba(r / n, g / n, b / n, a / n);
-                add(i - radius, -1);
-            }
-        }
-    };
-    for (int round = 0; round < 3; ++round) {
-        pass(true);
-        pass(false);
-    }
-}
-
 // The region where the front half of the tube has been cut away. Each cut is a half circle
 // of the tube, which the oblique view turns into a half ellipse bulging to the left.
 QPainterPath windowArea(double radius) {
@@ -563,7 +522,7 @@ void addLampGlow(QPainter& p, double strength, int radius, double width) {
         g.drawPath(helixHalves(false));
         g.drawPath(helixHalves(true));
     }
-    blur(glow, radius);
+    paint::blur(glow, radius, paint::Edges::Transparent);
     p.save();
     p.setClipPath(windowArea(kBodyRadius - kWallThickness));
     p.setCompositionMode(QPainter::CompositionMode_Plus);
