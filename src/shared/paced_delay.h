@@ -17,8 +17,10 @@ public:
     static constexpr double kSecondsPerDay = 86400.0;
 
     PacedDelay(SecondsClock& clock, EventPump& pump, std::function<std::int16_t()> speedValue);
+    virtual ~PacedDelay() = default;
 
-    void run();
+    // Virtual so that a measurement can time the waits a run makes.
+    virtual void run();
 
     double paceFactor() const { return m_paceFactor; }
     float delayStartTime() const { return m_delayStartTime; }

@@ -22,10 +22,15 @@ QRect spanning(const QPoint& a, const QPoint& b) {
     return QRect(QPoint(std::min(a.x(), b.x()), std::min(a.y(), b.y())),
                  QPoint(std::max(a.x(), b.x()), std::max(a.y(), b.y())));
 }
+quint32 opaque(ColourValue colour) {
+    const quint32 value = quint32(colour);
+    return 0xFF000000u | ((value & 0xFFu) << 16) | (value & 0xFF00u) | ((value >> 16) & 0xFFu);
+}
 } // namespace
 
 RasterSurface::RasterSurface(const Settings& settings)
-    : DrawingSurface(settings), m_layer(innerPixelSize(), QImage::Format_ARGB32_Premultiplied), m_font(surfaceFont()) {
+    : DrawingSurface(settings), m_layer(innerPixelSize(), QImage::Format_ARGB32_Premultiplied), m_font(surfaceFont()),
+      m_layerSize(m_layer.size()), m_stride(m_layer.bytesPerLine() / qsizetype(sizeof(quint32))) {
     m_layer.setDotsPerMeterX(kDotsPerMeter);
     m_layer.setDotsPerMeterY(kDotsPerMeter);
     m_layer.fill(Qt::transparent);
@@ -92,9 +97,14 @@ QImage RasterSurface::composite() const {
     return image;
 }
 
-void RasterSurface::markDirty(const QRect& area) {
-    if (m_dirty)
-        m_dirty(area.intersected(m_layer.rect()));
+QRect RasterSurface::takeDirtyArea() {
+    const QRect area =
+        m_dirtyLeft > m_dirtyRight
+            ? QRect()
+            : QRect(QPoint(m_dirtyLeft, m_dirtyTop), QPoint(m_dirtyRight, m_dirtyBottom)).intersected(m_layer.rect());
+    m_dirtyLeft = m_dirtyTop = 1;
+    m_dirtyRight = m_dirtyBottom = 0;
+    return area;
 }
 
 QPen RasterSurface::pen(ColourValue colour) const {
@@ -105,13 +115,31 @@ QPen RasterSurface::pen(ColourValue colour) const {
     return pen;
 }
 
-void RasterSurface::paintPoint(float x, float y, ColourValue colour) {
+void RasterSurface::fillPixels(quint32* pixels, int left, int top, int right, int bottom, quint32 pixel) const {
+    left = std::max(left, 0);
+    top = std::max(top, 0);
+    right = std::min(right, m_layerSize.width() - 1);
+    bottom = std::min(bottom, m_layerSize.height() - 1);
+    for (int y = top; y <= bottom; ++y) {
+        quint32* row = pixels + qsizetype(y) * m_stride;
+        for (int x = left; x <= right; ++x)
+            row[x] = pixel;
+    }
+}
+
+// Points and boxes are axis-parallel and by far the most numerous primitives (a wave step
+// draws 81 of each, an emission step 505), so they are written straight into the layer.
+// A stroke of pen width w centred on pixel c covers c − w/2 … c − w/2 + w − 1.
+QRect RasterSurface::stroke(const QPoint& centre) const {
     const int width = penWidth();
-    const QPoint centre = toPixel(x, y);
-    const QRect dot(centre.x() - width / 2, centre.y() - width / 2, width, width);
-    QPainter painter(&m_layer);
-    painter.fillRect(dot, colours::toQColor(colour));
-    markDirty(dot);
+    return QRect(centre.x() - width / 2, centre.y() - width / 2, width, width);
+}
+
+void RasterSurface::paintPoint(float x, float y, ColourValue colour) {
+    const QRect dot = stroke(toPixel(x, y));
+    fillPixels(reinterpret_cast<quint32*>(m_layer.bits()), dot.left(), dot.top(), dot.right(), dot.bottom(),
+               opaque(colour));
+    markDirty(dot.left(), dot.top(), dot.right(), dot.bottom());
 }
 
 void RasterSurface::paintLine(float x1, float y1, float x2, float y2, ColourValue colour) {
@@ -131,13 +159,21 @@ void RasterSurface::paintLine(float x1, float y1, float x2, float y2, ColourValu
 
 void RasterSurface::paintBox(float x1, float y1, float x2, float y2, ColourValue colour) {
     const QRect box = spanning(toPixel(x1, y1), toPixel(x2, y2));
-    QPainter painter(&m_layer);
-    painter.setPen(pen(colour));
-    painter.setBrush(solidFill() ? QBrush(colours::toQColor(fillColour())) : QBrush(Qt::NoBrush));
-    // QRect's width counts both edges; drawRect wants the distance between them.
-    painter.drawRect(QRect(box.topLeft(), QSize(box.width() - 1, box.height() - 1)));
-    const int margin = penWidth() + 1;
-    markDirty(box.adjusted(-margin, -margin, margin, margin));
+    const int half = penWidth() / 2;
+    // The outer and inner edges of the outline.
+    const int left = box.left() - half, right = box.right() - half + penWidth() - 1;
+    const int top = box.top() - half, bottom = box.bottom() - half + penWidth() - 1;
+    const int innerLeft = left + penWidth(), innerRight = right - penWidth();
+    const int innerTop = top + penWidth(), innerBottom = bottom - penWidth();
+    auto* pixels = reinterpret_cast<quint32*>(m_layer.bits());
+    const quint32 pixel = opaque(colour);
+    if (solidFill())
+        fillPixels(pixels, innerLeft, innerTop, innerRight, innerBottom, opaque(fillColour()));
+    fillPixels(pixels, left, top, right, innerTop - 1, pixel);
+    fillPixels(pixels, left, innerBottom + 1, right, bottom, pixel);
+    fillPixels(pixels, left, innerTop, innerLeft - 1, innerBottom, pixel);
+    fillPixels(pixels, innerRight + 1, innerTop, right, innerBottom, pixel);
+    markDirty(left, top, right, bottom);
 }
 
 void RasterSurface::paintCircle(float x, float y, float radius, ColourValue colour) {

@@ -6,6 +6,7 @@
 #include <QImage>
 #include <QPoint>
 #include <QRect>
+#include <algorithm>
 #include <functional>
 #include <vector>
 
@@ -39,8 +40,11 @@ public:
     void paintArea(class QPainter& painter, const QRect& area) const;
     const QImage& drawingLayer() const { return m_layer; }
 
-    // Called with the part of the drawing area (in its pixels) that a drawing call changed.
-    void setDirtyHandler(std::function<void(const QRect&)> handler) { m_dirty = std::move(handler); }
+    // The part of the drawing area (in its pixels) changed since the last call, then forgotten.
+    QRect takeDirtyArea();
+    // Called when a change comes after takeDirtyArea() left nothing to repaint: a drawing step
+    // makes hundreds of calls, and its repaint is asked for once.
+    void setDirtyHandler(std::function<void()> handler) { m_dirty = std::move(handler); }
 
     static QFont surfaceFont();
 
@@ -60,11 +64,26 @@ private:
         bool visible = true;
     };
 
-    void markDirty(const QRect& area);
+    void markDirty(const QRect& area) { markDirty(area.left(), area.top(), area.right(), area.bottom()); }
+    void markDirty(int left, int top, int right, int bottom) {
+        const bool wasClean = m_dirtyLeft > m_dirtyRight;
+        m_dirtyLeft = std::min(m_dirtyLeft, left);
+        m_dirtyTop = std::min(m_dirtyTop, top);
+        m_dirtyRight = std::max(m_dirtyRight, right);
+        m_dirtyBottom = std::max(m_dirtyBottom, bottom);
+        if (wasClean && m_dirty)
+            m_dirty();
+    }
+    // Fills the pixels from left, top to right, bottom, both included, clipped to the layer.
+    void fillPixels(quint32* pixels, int left, int top, int right, int bottom, quint32 pixel) const;
+    QRect stroke(const QPoint& centre) const;
     QPen pen(ColourValue colour) const;
 
     QImage m_layer;
     QFont m_font;
+    QSize m_layerSize;
+    qsizetype m_stride;
     std::vector<Picture> m_pictures;
-    std::function<void(const QRect&)> m_dirty;
+    std::function<void()> m_dirty;
+    int m_dirtyLeft = 1, m_dirtyTop = 1, m_dirtyRight = 0, m_dirtyBottom = 0;
 };

@@ -2,6 +2,7 @@
 
 #include "twips.h"
 
+#include <QCoreApplication>
 #include <QEvent>
 #include <QMouseEvent>
 #include <QPaintEvent>
@@ -9,14 +10,15 @@
 
 namespace {
 constexpr int kBorder = RasterSurface::kBorderPixels;
-}
+const QEvent::Type kRequestUpdate = QEvent::Type(QEvent::registerEventType());
+} // namespace
 
 SurfaceWidget::SurfaceWidget(const DrawingSurface::Settings& settings, int leftTwips, int topTwips, QWidget* parent)
     : QWidget(parent), m_surface(settings) {
     setGeometry(QRect(twips::point(leftTwips, topTwips), RasterSurface::outerPixelSize()));
     setFocusPolicy(Qt::StrongFocus);
     setAttribute(Qt::WA_OpaquePaintEvent);
-    m_surface.setDirtyHandler([this](const QRect& area) { update(area.translated(kBorder, kBorder)); });
+    m_surface.setDirtyHandler([this] { QCoreApplication::postEvent(this, new QEvent(kRequestUpdate)); });
     if (parent)
         parent->window()->installEventFilter(this);
 }
@@ -54,6 +56,14 @@ void SurfaceWidget::mouseReleaseEvent(QMouseEvent* event) {
     event->accept();
     if (click)
         emit clicked();
+}
+
+bool SurfaceWidget::event(QEvent* event) {
+    if (event->type() == kRequestUpdate) {
+        update(m_surface.takeDirtyArea().translated(kBorder, kBorder));
+        return true;
+    }
+    return QWidget::event(event);
 }
 
 bool SurfaceWidget::eventFilter(QObject* watched, QEvent* event) {

@@ -17,8 +17,12 @@ constexpr int fromPixels(int pixels) {
 }
 
 // Drawing coordinates arrive in single precision and may be fractional or negative.
+// Rounds to the nearest pixel, halves upwards. The floor is written out: drawing calls need
+// it hundreds of times a step, and the library floor is a call on baseline x86-64.
 inline int toPixels(float value) {
-    return int(std::floor(double(value) / kPerPixel + 0.5));
+    const double scaled = double(value) / kPerPixel + 0.5;
+    const int truncated = int(scaled);
+    return scaled < double(truncated) ? truncated - 1 : truncated;
 }
 
 constexpr QRect rect(int left, int top, int width, int height) {

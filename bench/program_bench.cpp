@@ -1,0 +1,89 @@
+// The program as a whole: how long it takes from process start to the main window on screen,
+// and how much memory it holds once every window has been opened.
+#include "program_bench.h"
+#include "bench_support.h"
+
+#include "control_font.h"
+#include "program.h"
+#include "window_manager.h"
+
+#include <QApplication>
+#include <QWindow>
+#include <benchmark/benchmark.h>
+#include <cstdio>
+#include <sys/wait.h>
+#include <unistd.h>
+
+namespace {
+
+void waitUntilExposed(QWidget* window) {
+    while (!window->windowHandle() || !window->windowHandle()->isExposed())
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
+}
+
+} // namespace
+
+int runStartupChild(int argc, char** argv, int reportFd) {
+    QApplication app(argc, argv);
+    installControlFontSubstitution();
+    SystemSecondsClock clock;
+    QtEventPump pump;
+    RunNesting nesting;
+    WindowManager windows(clock, pump, nesting);
+    registerWindows(windows);
+    windows.showForm(kStartWindow);
+    waitUntilExposed(windows.existing(kStartWindow));
+    const char ready = 'r';
+    if (write(reportFd, &ready, 1) != 1)
+        return 1;
+    // Open every window, so that every picture is decoded, then report the peak.
+    for (FormId id : {FormId::Form1, FormId::Form4, FormId::Form3, FormId::Form2}) {
+        windows.showForm(id);
+        waitUntilExposed(windows.existing(id));
+    }
+    const double megabytes = peakMemoryMegabytes();
+    if (write(reportFd, &megabytes, sizeof megabytes) != sizeof megabytes)
+        return 1;
+    return 0;
+}
+
+namespace {
+
+void StartUpToMainWindow(benchmark::State& state) {
+    double startup = 0, memory = 0;
+    for (auto _ : state) {
+        int fds[2];
+        if (pipe(fds) != 0) {
+            state.SkipWithError("pipe");
+            return;
+        }
+        const auto start = BenchClock::now();
+        const pid_t child = fork();
+        if (child == 0) {
+            close(fds[0]);
+            const std::string fd = std::to_string(fds[1]);
+            execl("/proc/self/exe", "ruby_laser_bench", kStartupChildFlag, fd.c_str(), nullptr);
+            _exit(127);
+        }
+        close(fds[1]);
+        char ready = 0;
+        double megabytes = 0;
+        const bool ok = read(fds[0], &ready, 1) == 1;
+        startup += secondsSince(start);
+        const bool memoryOk = read(fds[0], &megabytes, sizeof megabytes) == sizeof megabytes;
+        close(fds[0]);
+        int status = 0;
+        waitpid(child, &status, 0);
+        if (!ok || !memoryOk) {
+            state.SkipWithError("the child did not report");
+            return;
+        }
+        memory = std::max(memory, megabytes);
+    }
+    state.counters["ms_to_main_window"] = 1000.0 * startup / double(state.iterations());
+    state.counters["peak_MB"] = memory;
+}
+
+} // namespace
+
+BENCHMARK(StartUpToMainWindow)->Unit(benchmark::kMillisecond)->Iterations(5);
