@@ -1,5 +1,7 @@
 #pragma once
 
+#include <chrono>
+
 // Handles every pending window event of the program and returns. Handlers that start
 // an animation run to their end inside this call.
 class EventPump {
@@ -10,5 +12,6 @@ public:
 
 class QtEventPump final : public EventPump {
 public:
+    static constexpr std::chrono::microseconds kIdleNap{200};
     void pumpEvents() override;
 };
