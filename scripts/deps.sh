@@ -1,7 +1,7 @@
 # Sourced by the other scripts: installs the Debian packages they need when they are missing.
 
 BUILD_PACKAGES=(g++ make cmake pkg-config qt6-base-dev libgl-dev fonts-liberation fonts-dejavu-core libqrencode-dev)
-TEST_PACKAGES=(xvfb xauth xdotool imagemagick)
+TEST_PACKAGES=(xvfb xauth xdotool imagemagick libx11-dev)
 
 ensure_packages() {
     local missing=()

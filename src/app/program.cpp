@@ -1,7 +1,13 @@
 #include "program.h"
 
 #include "form1.h"
+#include "form2.h"
+#include "form3.h"
+#include "form4.h"
 
 void registerWindows(WindowManager& manager) {
     manager.setFactory(FormId::Form1, [](const WindowServices& services) { return std::make_unique<Form1>(services); });
+    manager.setFactory(FormId::Form2, [](const WindowServices& services) { return std::make_unique<Form2>(services); });
+    manager.setFactory(FormId::Form3, [](const WindowServices& services) { return std::make_unique<Form3>(services); });
+    manager.setFactory(FormId::Form4, [](const WindowServices& services) { return std::make_unique<Form4>(services); });
 }

@@ -6,4 +6,4 @@
 void registerWindows(WindowManager& manager);
 
 // The window the program opens with.
-constexpr FormId kStartWindow = FormId::Form1;
+constexpr FormId kStartWindow = FormId::Form2;

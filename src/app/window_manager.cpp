@@ -1,5 +1,6 @@
 #include "window_manager.h"
 
+#include <QGuiApplication>
 #include <cstdio>
 #include <cstdlib>
 
@@ -32,8 +33,19 @@ void WindowManager::showForm(FormId id) {
         target.window->Form_Load();
     }
     target.window->show();
-    target.window->raise();
+    raiseWindow(target.window.get());
     target.window->activateWindow();
+    // The about window stays in front of the windows the user moves between, until its own
+    // background is clicked.
+    FormWindow* about = existing(FormId::Form3);
+    if (id != FormId::Form3 && about && about->isVisible())
+        raiseWindow(about);
+}
+
+void WindowManager::raiseWindow(FormWindow* window) {
+    // Without a window system (headless runs) there is nothing to stack.
+    if (QGuiApplication::platformName() != QLatin1String("offscreen"))
+        window->raise();
 }
 
 void WindowManager::hideForm(FormId id) {

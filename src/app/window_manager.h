@@ -34,6 +34,7 @@ private:
         std::unique_ptr<FormWindow> window;
     };
     Slot& slot(FormId id);
+    static void raiseWindow(FormWindow* window);
     const Slot& slot(FormId id) const;
 
     WindowServices m_services;

@@ -106,5 +106,7 @@ void ImageControl::mouseReleaseEvent(QMouseEvent* event) {
 
 QImage loadPicture(const QString& resourcePath) {
     QImage image(resourcePath);
+    if (image.isNull())
+        qWarning("picture %s is missing from the program", qPrintable(resourcePath));
     return image.convertToFormat(QImage::Format_RGB32);
 }

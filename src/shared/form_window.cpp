@@ -29,12 +29,12 @@ void FormWindow::mouseReleaseEvent(QMouseEvent* event) {
 }
 
 void FormWindow::closeEvent(QCloseEvent* event) {
-    if (!m_close) {
-        event->accept();
-        return;
-    }
+    // The window is never closed for good: with no handler the close box only hides it.
     event->ignore();
-    m_close();
+    if (m_close)
+        m_close();
+    else
+        hide();
 }
 
 void FormWindow::showEvent(QShowEvent* event) {

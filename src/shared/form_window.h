@@ -15,7 +15,7 @@ public:
     virtual void Form_Load() {}
 
     void setBackgroundClickHandler(std::function<void()> handler) { m_backgroundClick = std::move(handler); }
-    // With no handler the close box just hides the window; the window is never destroyed.
+    // With no handler the close box just hides the window; it is never closed for good.
     void setCloseHandler(std::function<void()> handler) { m_close = std::move(handler); }
 
     // A control to give the focus whenever the window opens.

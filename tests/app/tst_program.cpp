@@ -1,0 +1,391 @@
+// The whole program in one process, with its real windows: where it starts, how the windows
+// meet through the window manager, the one about window, the close boxes, and the end of the
+// program while animations run. The paced delays run on a fake clock and a scripted pump, so
+// "a click during a run" is a click at a chosen turn of the delay.
+#include "fake_clock.h"
+#include "form1.h"
+#include "form2.h"
+#include "form3.h"
+#include "form4.h"
+#include "program.h"
+#include "run_nesting.h"
+#include "window_clicks.h"
+#include "window_manager.h"
+
+#include <QPointer>
+#include <QTest>
+
+namespace {
+// No laser sequence or pulse run in these tests comes near this many turns; past it a run
+// that should have stopped has not.
+constexpr int kRunawayPumpCalls = 2'000'000;
+
+// Form1 that notes, when its Load runs, whether the main window is still on screen.
+class WatchedForm1 : public Form1 {
+public:
+    WatchedForm1(const WindowServices& services, std::function<void()> onLoad)
+        : Form1(services), m_onLoad(std::move(onLoad)) {}
+    void Form_Load() override {
+        m_onLoad();
+        Form1::Form_Load();
+    }
+
+private:
+    std::function<void()> m_onLoad;
+};
+
+struct Program {
+    FakeClock clock{36000.0};
+    ScriptedPump pump{&clock, 0.001};
+    RunNesting nesting;
+    WindowManager windows{clock, pump, nesting};
+    // The depth of nested runs each time the program was ended.
+    QList<int> ends;
+
+    Program() {
+        registerWindows(windows);
+        windows.setEndHandler([this] { ends << nesting.depth(); });
+        pump.onEveryCall([](int calls) {
+            if (calls > kRunawayPumpCalls)
+                qFatal("a run went on after it should have stopped");
+        });
+    }
+    void start() { windows.showForm(kStartWindow); }
+
+    Form1* form1() const { return static_cast<Form1*>(windows.existing(FormId::Form1)); }
+    Form2* form2() const { return static_cast<Form2*>(windows.existing(FormId::Form2)); }
+    Form3* form3() const { return static_cast<Form3*>(windows.existing(FormId::Form3)); }
+    Form4* form4() const { return static_cast<Form4*>(windows.existing(FormId::Form4)); }
+
+    bool shown(FormId id) const {
+        FormWindow* window = windows.existing(id);
+        return window && window->isVisible();
+    }
+};
+
+// A real click on a control of a shown window.
+void click(QWidget* control) {
+    clickInWindow(control->window(), control->mapTo(control->window(), control->rect().center()));
+}
+
+// A click on a window's background, at its top left corner outside every control.
+void clickBackground(QWidget* window) {
+    QCOMPARE(controlAt(window, QPoint(3, 3)), window);
+    clickInWindow(window, QPoint(3, 3));
+}
+
+int aboutWindowCount() {
+    int count = 0;
+    for (QWidget* widget : QApplication::topLevelWidgets())
+        count += widget->windowTitle() == QStringLiteral("Form3") ? 1 : 0;
+    return count;
+}
+} // namespace
+
+class TestProgram : public QObject {
+    Q_OBJECT
+private slots:
+    void startsOnTheMainWindowAlone();
+    void firstVisitLoadsForm1BeforeMainWindowHidesSecondFindsItAsLeft();
+    void returnToTheMainWindow_data();
+    void returnToTheMainWindow();
+    void oneAboutWindowForEveryBadge();
+    void aboutWindowStaysWhileMovingBetweenWindows();
+    void closeBoxes_data();
+    void closeBoxes();
+
+    void endDuringLaserSequenceInHiddenForm1_data();
+    void endDuringLaserSequenceInHiddenForm1();
+    void endWhilePulseUnwindsInsideHiddenLaserSequence();
+    void form1CloseBoxDuringSequenceLeavesItRunning();
+    void form3CloseBoxDuringSequence();
+    void form4CloseBoxDuringPulseStopsIt();
+};
+
+void TestProgram::startsOnTheMainWindowAlone() {
+    Program program;
+    program.start();
+    QVERIFY(program.shown(FormId::Form2));
+    QVERIFY(!program.form1());
+    QVERIFY(!program.form3());
+    QVERIFY(!program.form4());
+    QVERIFY(program.form2()->image(2)->isVisible());
+    QCOMPARE(program.form2()->hScroll1()->value(), 1);
+    QCOMPARE(program.form2()->focusWidget(), program.form2()->command1());
+}
+
+void TestProgram::firstVisitLoadsForm1BeforeMainWindowHidesSecondFindsItAsLeft() {
+    Program program;
+    int loads = 0;
+    bool mainWindowShownAtLoad = false;
+    bool form1ShownAtLoad = true;
+    program.windows.setFactory(FormId::Form1, [&](const WindowServices& services) {
+        return std::make_unique<WatchedForm1>(services, [&] {
+            ++loads;
+            mainWindowShownAtLoad = program.shown(FormId::Form2);
+            form1ShownAtLoad = program.shown(FormId::Form1);
+        });
+    });
+    program.start();
+    click(program.form2()->command3());
+    QCOMPARE(loads, 1);
+    QVERIFY(mainWindowShownAtLoad);
+    QVERIFY(!form1ShownAtLoad);
+    QVERIFY(program.shown(FormId::Form1));
+    QVERIFY(!program.shown(FormId::Form2));
+
+    Form1* form1 = program.form1();
+    form1->hScroll1()->setValue(6);
+    form1->hScroll2()->setValue(9);
+    click(form1->command1());
+    QVERIFY(program.shown(FormId::Form2));
+    QVERIFY(!program.shown(FormId::Form1));
+
+    click(program.form2()->command3());
+    QCOMPARE(loads, 1);
+    QCOMPARE(program.form1(), form1);
+    QVERIFY(program.shown(FormId::Form1));
+    QCOMPARE(form1->hScroll1()->value(), 6);
+    QCOMPARE(form1->hScroll2()->value(), 9);
+    QCOMPARE(form1->label1()->text(), QStringLiteral("6"));
+    QCOMPARE(form1->label2()->text(), QStringLiteral("nn= 9"));
+    QCOMPARE(form1->label4()->text(), QStringLiteral("Label4"));
+    QCOMPARE(form1->command3()->text(), QStringLiteral("Стоп"));
+}
+
+// Something the user does to the program.
+using Step = std::function<void(Program&)>;
+Q_DECLARE_METATYPE(Step)
+
+void TestProgram::returnToTheMainWindow_data() {
+    QTest::addColumn<int>("target");
+    QTest::addColumn<Step>("leave");
+    const int form1 = int(FormId::Form1);
+    const int form4 = int(FormId::Form4);
+    QTest::newRow("Form1 exit button") << form1 << Step([](Program& p) { click(p.form1()->command1()); });
+    QTest::newRow("Form1 background") << form1 << Step([](Program& p) { clickBackground(p.form1()); });
+    QTest::newRow("Form1 close box") << form1 << Step([](Program& p) { p.form1()->close(); });
+    QTest::newRow("Form4 exit button") << form4 << Step([](Program& p) { click(p.form4()->command1()); });
+    QTest::newRow("Form4 background") << form4 << Step([](Program& p) { clickBackground(p.form4()); });
+    QTest::newRow("Form4 close box") << form4 << Step([](Program& p) { p.form4()->close(); });
+}
+
+void TestProgram::returnToTheMainWindow() {
+    QFETCH(int, target);
+    QFETCH(Step, leave);
+    Program program;
+    program.start();
+    Form2* form2 = program.form2();
+    form2->hScroll1()->setValue(11);
+    click(form2->command1());
+    click(target == int(FormId::Form1) ? form2->command3() : form2->command4());
+    QVERIFY(program.shown(FormId(target)));
+    QVERIFY(!program.shown(FormId::Form2));
+    QPointer<FormWindow> window = program.windows.existing(FormId(target));
+
+    leave(program);
+    QVERIFY(program.shown(FormId::Form2));
+    QVERIFY(!program.shown(FormId(target)));
+    QVERIFY(window);
+    QCOMPARE(program.form2(), form2);
+    // The main window comes back as it was left.
+    QCOMPARE(form2->hScroll1()->value(), 11);
+    for (int number = 1; number <= 16; ++number)
+        QCOMPARE(form2->image(number)->isVisible(), number == 11);
+    QCOMPARE(form2->label1()->text().size(), 137);
+    QVERIFY(program.ends.isEmpty());
+}
+
+void TestProgram::oneAboutWindowForEveryBadge() {
+    Program program;
+    program.start();
+    Form2* form2 = program.form2();
+    form2->hScroll1()->setValue(4);
+    click(form2->image(17));
+    Form3* about = program.form3();
+    QVERIFY(about);
+    QVERIFY(about->isVisible());
+    QVERIFY(form2->isVisible());
+    click(form2->image(17));
+    QCOMPARE(program.form3(), about);
+    QCOMPARE(aboutWindowCount(), 1);
+    QVERIFY(about->isVisible());
+
+    click(form2->command3());
+    clickBackground(about);
+    QVERIFY(!about->isVisible());
+    click(program.form1()->image1());
+    QCOMPARE(program.form3(), about);
+    QVERIFY(about->isVisible());
+    QVERIFY(program.form1()->isVisible());
+
+    clickBackground(about);
+    click(program.form1()->command1());
+    click(form2->command4());
+    click(program.form4()->image1());
+    QCOMPARE(program.form3(), about);
+    QVERIFY(about->isVisible());
+    QVERIFY(program.form4()->isVisible());
+    QCOMPARE(aboutWindowCount(), 1);
+}
+
+void TestProgram::aboutWindowStaysWhileMovingBetweenWindows() {
+    Program program;
+    program.start();
+    Form2* form2 = program.form2();
+    form2->hScroll1()->setValue(9);
+    click(form2->image(17));
+    Form3* about = program.form3();
+    // Clicks on its pictures leave it; each move between the other windows leaves it too.
+    click(about->image1());
+    click(about->image2());
+    const QList<std::function<void()>> moves = {
+        [&] { click(form2->command3()); }, [&] { clickBackground(program.form1()); },
+        [&] { click(form2->command4()); }, [&] { click(program.form4()->command1()); },
+        [&] { click(form2->command3()); }, [&] { click(program.form1()->command1()); },
+        [&] { click(form2->command4()); }, [&] { clickBackground(program.form4()); },
+    };
+    for (const auto& move : moves) {
+        move();
+        QVERIFY(about->isVisible());
+    }
+    QVERIFY(form2->isVisible());
+}
+
+void TestProgram::closeBoxes_data() {
+    QTest::addColumn<Step>("open");
+    QTest::addColumn<int>("closed");
+    QTest::addColumn<QList<int>>("shownAfter");
+    QTest::addColumn<int>("ends");
+    const int f1 = int(FormId::Form1), f2 = int(FormId::Form2), f3 = int(FormId::Form3), f4 = int(FormId::Form4);
+    QTest::newRow("Form1") << Step([](Program& p) { click(p.form2()->command3()); }) << f1 << QList<int>{f2} << 0;
+    QTest::newRow("Form2") << Step([](Program&) {}) << f2 << QList<int>{f2} << 1;
+    QTest::newRow("Form3") << Step([](Program& p) {
+        p.form2()->hScroll1()->setValue(3);
+        click(p.form2()->image(17));
+    }) << f3 << QList<int>{f2}
+                           << 0;
+    QTest::newRow("Form4") << Step([](Program& p) { click(p.form2()->command4()); }) << f4 << QList<int>{f2} << 0;
+}
+
+void TestProgram::closeBoxes() {
+    QFETCH(Step, open);
+    QFETCH(int, closed);
+    QFETCH(QList<int>, shownAfter);
+    QFETCH(int, ends);
+    Program program;
+    program.start();
+    open(program);
+    QPointer<FormWindow> window = program.windows.existing(FormId(closed));
+    QVERIFY(window && window->isVisible());
+    window->close();
+    QCOMPARE(program.ends.size(), ends);
+    QList<int> shown;
+    for (int id = 0; id < 4; ++id) {
+        if (program.shown(FormId(id)))
+            shown << id;
+    }
+    QCOMPARE(shown, shownAfter);
+    // No close box destroys its window.
+    QVERIFY(window);
+    QCOMPARE(program.windows.existing(FormId(closed)), window.data());
+}
+
+void TestProgram::endDuringLaserSequenceInHiddenForm1_data() {
+    QTest::addColumn<Step>("end");
+    QTest::newRow("exit button") << Step([](Program& p) { click(p.form2()->command2()); });
+    QTest::newRow("close box") << Step([](Program& p) { p.form2()->close(); });
+}
+
+void TestProgram::endDuringLaserSequenceInHiddenForm1() {
+    QFETCH(Step, end);
+    Program program;
+    program.start();
+    click(program.form2()->command3());
+    int callsAtEnd = 0;
+    program.pump.at(300, [&] { click(program.form1()->command1()); });
+    program.pump.at(600, [&] {
+        QVERIFY(program.shown(FormId::Form2));
+        QVERIFY(!program.shown(FormId::Form1));
+        end(program);
+        callsAtEnd = program.pump.calls();
+    });
+    click(program.form1()->command2());
+    // The end came from inside the sequence's paced delay, with the sequence on the stack.
+    QCOMPARE(program.ends, QList<int>{1});
+    QCOMPARE(callsAtEnd, 600);
+    QVERIFY(program.pump.calls() > callsAtEnd);
+}
+
+void TestProgram::endWhilePulseUnwindsInsideHiddenLaserSequence() {
+    Program program;
+    program.start();
+    click(program.form2()->command3());
+    program.pump.at(200, [&] {
+        click(program.form1()->command1());
+        click(program.form2()->command4());
+        // A pulse run, nested inside the hidden laser sequence's delay.
+        program.pump.at(program.pump.calls() + 300, [&] {
+            QCOMPARE(program.nesting.depth(), 2);
+            click(program.form4()->command1());
+            // Still inside the pulse's paced delay: both runs are on the stack.
+            click(program.form2()->command2());
+        });
+        click(program.form4()->command2());
+    });
+    click(program.form1()->command2());
+    QCOMPARE(program.ends, QList<int>{2});
+}
+
+void TestProgram::form1CloseBoxDuringSequenceLeavesItRunning() {
+    Program program;
+    program.start();
+    click(program.form2()->command3());
+    program.pump.at(300, [&] {
+        program.form1()->close();
+        QVERIFY(program.shown(FormId::Form2));
+        QVERIFY(!program.shown(FormId::Form1));
+    });
+    click(program.form1()->command2());
+    // The sequence went on to its end in the hidden window, and explained itself there.
+    QVERIFY(program.pump.calls() > 1000);
+    QCOMPARE(program.nesting.depth(), 0);
+    QVERIFY(program.form1()->label4()->text() != QStringLiteral("Label4"));
+    QVERIFY(program.shown(FormId::Form2));
+    QVERIFY(!program.shown(FormId::Form1));
+    QVERIFY(program.ends.isEmpty());
+}
+
+void TestProgram::form3CloseBoxDuringSequence() {
+    Program program;
+    program.start();
+    click(program.form2()->command3());
+    program.pump.at(100, [&] { click(program.form1()->image1()); });
+    program.pump.at(200, [&] {
+        QVERIFY(program.shown(FormId::Form3));
+        program.form3()->close();
+        QVERIFY(!program.shown(FormId::Form3));
+        QVERIFY(program.shown(FormId::Form1));
+    });
+    click(program.form1()->command2());
+    QVERIFY(program.pump.calls() > 1000);
+    QVERIFY(program.form3());
+    QVERIFY(!program.shown(FormId::Form3));
+}
+
+void TestProgram::form4CloseBoxDuringPulseStopsIt() {
+    Program program;
+    program.start();
+    click(program.form2()->command4());
+    program.pump.at(300, [&] { program.form4()->close(); });
+    // The laser button's run returns only once the close box has stopped it.
+    click(program.form4()->command2());
+    QVERIFY(program.pump.calls() >= 300);
+    QVERIFY(program.pump.calls() < 400);
+    QVERIFY(!program.shown(FormId::Form4));
+    QVERIFY(program.shown(FormId::Form2));
+    QVERIFY(program.ends.isEmpty());
+}
+
+QTEST_MAIN(TestProgram)
+#include "tst_program.moc"
