@@ -2,7 +2,7 @@
 // meet through the window manager, the one about window, the close boxes, and the end of the
 // program while animations run. The paced delays run on a fake clock and a scripted pump, so
 // "a click during a run" is a click at a chosen turn of the delay.
-#include "fake_clock.h"
+#include "scripted_pump.h"
 #include "form1.h"
 #include "form2.h"
 #include "form3.h"

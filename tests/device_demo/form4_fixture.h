@@ -1,6 +1,6 @@
 #pragma once
 
-#include "fake_clock.h"
+#include "scripted_pump.h"
 #include "fake_form4_controls.h"
 #include "fake_navigator.h"
 #include "form4_model.h"

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "fake_clock.h"
+#include "scripted_pump.h"
 #include "fake_form1_controls.h"
 #include "form1_model.h"
 #include "free_motion_figure.h"

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "fake_clock.h"
+#include "scripted_pump.h"
 #include "fake_navigator.h"
 #include "run_nesting.h"
 #include "window_services.h"

@@ -1,5 +1,5 @@
 // The paced delay on a fake clock: its limit, when it pumps, nesting, and midnight.
-#include "fake_clock.h"
+#include "scripted_pump.h"
 #include "paced_delay.h"
 
 #include <QTest>

@@ -179,4 +179,4 @@ void TestForm4Handlers::laserButtonShowsTheExplanation() {
 }
 
 QTEST_GUILESS_MAIN(TestForm4Handlers)
-#include "test_form4_handlers.moc"
+#include "tst_form4_handlers.moc"

@@ -1,5 +1,5 @@
 // The demonstration window with its real widgets and drawing surface.
-#include "fake_clock.h"
+#include "scripted_pump.h"
 #include "fake_navigator.h"
 #include "form4.h"
 #include "run_nesting.h"
@@ -349,4 +349,4 @@ void TestForm4Window::devicePicturesAreCutOffAtTheSurfaceEdge() {
 }
 
 QTEST_MAIN(TestForm4Window)
-#include "test_form4_window.moc"
+#include "tst_form4_window.moc"

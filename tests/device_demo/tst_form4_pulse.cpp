@@ -292,4 +292,4 @@ void TestForm4Pulse::startPastTheNestingBoundIsIgnored() {
 }
 
 QTEST_GUILESS_MAIN(TestForm4Pulse)
-#include "test_form4_pulse.moc"
+#include "tst_form4_pulse.moc"
