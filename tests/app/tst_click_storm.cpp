@@ -1,13 +1,13 @@
 // Tens of thousands of seeded random clicks and scroll changes over every window of the real
 // program, many of them inside running animations: nothing may crash, hang, nest deeper than
 // the bound or keep running once stopped, and the program must end cleanly afterwards.
-#include "scripted_pump.h"
 #include "form1.h"
 #include "form2.h"
 #include "form3.h"
 #include "form4.h"
 #include "program.h"
 #include "run_nesting.h"
+#include "scripted_pump.h"
 #include "window_manager.h"
 
 #include <QApplication>

@@ -4,6 +4,7 @@
 // once with status 0.
 // Run under xvfb-run; xdotool clicks, ImageMagick's import looks at the screen.
 #include "twips.h"
+#include "x_session.h"
 
 #include <QElapsedTimer>
 #include <QFile>
@@ -12,6 +13,8 @@
 #include <QRect>
 #include <QTest>
 #include <QThread>
+
+using namespace x_session;
 
 namespace {
 const QRect kForm2Principle = twips::rect(11880, 6600, 1815, 615);
@@ -23,48 +26,6 @@ const QRect kForm1Surface = twips::rect(120, 120, 11295, 6735);
 // How long the program may take to be gone after the end was asked for. A laser sequence
 // lasts several seconds, so a program that waited for it would miss this by far.
 constexpr int kEndsWithinMs = 1500;
-
-QString runTool(const QString& program, const QStringList& arguments, int timeoutMs = 15000) {
-    QProcess tool;
-    tool.start(program, arguments);
-    if (!tool.waitForFinished(timeoutMs)) {
-        tool.kill();
-        tool.waitForFinished();
-        qWarning("%s %s did not finish", qPrintable(program), qPrintable(arguments.join(' ')));
-        return QString();
-    }
-    if (tool.exitStatus() != QProcess::NormalExit || tool.exitCode() != 0)
-        qWarning("%s %s failed: %s", qPrintable(program), qPrintable(arguments.join(' ')),
-                 tool.readAllStandardError().constData());
-    return QString::fromLocal8Bit(tool.readAllStandardOutput()).trimmed();
-}
-
-// The X window of a shown top-level window of the program, by its title; waits for it.
-QString shownWindow(const QString& title) {
-    const QString found =
-        runTool(QStringLiteral("xdotool"), {"search", "--sync", "--onlyvisible", "--name", "^" + title + "$"});
-    return found.section('\n', 0, 0);
-}
-
-bool isShown(const QString& title) {
-    QProcess tool;
-    tool.start(QStringLiteral("xdotool"), {"search", "--onlyvisible", "--name", "^" + title + "$"});
-    tool.waitForFinished(5000);
-    return !tool.readAllStandardOutput().trimmed().isEmpty();
-}
-
-void clickIn(const QString& window, const QRect& control) {
-    const QPoint centre = control.center();
-    runTool(QStringLiteral("xdotool"),
-            {"mousemove", "--window", window, QString::number(centre.x()), QString::number(centre.y()), "click", "1"});
-}
-
-QImage capture(const QString& window) {
-    QProcess import;
-    import.start(QStringLiteral("import"), {"-window", window, "png:-"});
-    import.waitForFinished(15000);
-    return QImage::fromData(import.readAllStandardOutput(), "PNG");
-}
 
 // What has been drawn on the white drawing surface: its pixels, inside its border, that are
 // not white.
@@ -122,11 +83,7 @@ void TestProcess::endsAtOnceWhileAnimationRunsHidden() {
     QVERIFY2(qEnvironmentVariableIsSet("DISPLAY"), "run under xvfb-run");
 
     QProcess program;
-    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
-    environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("xcb"));
-    program.setProcessEnvironment(environment);
-    program.setProcessChannelMode(QProcess::ForwardedErrorChannel);
-    program.start(QStringLiteral(RUBY_LASER_PATH), QStringList());
+    startProgram(program, QStringLiteral(RUBY_LASER_PATH));
     QVERIFY(program.waitForStarted());
     const auto cleanUp = qScopeGuard([&] {
         if (program.state() != QProcess::NotRunning) {

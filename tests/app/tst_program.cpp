@@ -2,13 +2,13 @@
 // meet through the window manager, the one about window, the close boxes, and the end of the
 // program while animations run. The paced delays run on a fake clock and a scripted pump, so
 // "a click during a run" is a click at a chosen turn of the delay.
-#include "scripted_pump.h"
 #include "form1.h"
 #include "form2.h"
 #include "form3.h"
 #include "form4.h"
 #include "program.h"
 #include "run_nesting.h"
+#include "scripted_pump.h"
 #include "window_clicks.h"
 #include "window_manager.h"
 
