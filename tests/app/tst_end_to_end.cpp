@@ -68,15 +68,9 @@ private slots:
 
 void TestEndToEnd::aPupilGoesThroughTheProgram() {
     QVERIFY2(qEnvironmentVariableIsSet("DISPLAY"), "run under xvfb-run");
-    QProcess program;
-    startProgram(program, QStringLiteral(RUBY_LASER_PATH));
+    ProgramProcess started(QStringLiteral(RUBY_LASER_PATH));
+    QProcess& program = started.process();
     QVERIFY(program.waitForStarted());
-    const auto cleanUp = qScopeGuard([&] {
-        if (program.state() != QProcess::NotRunning) {
-            program.kill();
-            program.waitForFinished();
-        }
-    });
 
     // The main window, with its start picture over the badge.
     const QString form2 = shownWindow(QStringLiteral("Form2"));

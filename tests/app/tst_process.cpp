@@ -82,15 +82,9 @@ void TestProcess::endsAtOnceWhileAnimationRunsHidden() {
     QFETCH(bool, closeBox);
     QVERIFY2(qEnvironmentVariableIsSet("DISPLAY"), "run under xvfb-run");
 
-    QProcess program;
-    startProgram(program, QStringLiteral(RUBY_LASER_PATH));
+    ProgramProcess running(QStringLiteral(RUBY_LASER_PATH));
+    QProcess& program = running.process();
     QVERIFY(program.waitForStarted());
-    const auto cleanUp = qScopeGuard([&] {
-        if (program.state() != QProcess::NotRunning) {
-            program.kill();
-            program.waitForFinished();
-        }
-    });
 
     // It opens on the main window alone.
     const QString form2 = shownWindow(QStringLiteral("Form2"));

@@ -48,12 +48,19 @@ QImage capture(const QString& window) {
     return QImage::fromData(import.readAllStandardOutput(), "PNG");
 }
 
-void startProgram(QProcess& program, const QString& path) {
+ProgramProcess::ProgramProcess(const QString& path) {
     QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
     environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("xcb"));
-    program.setProcessEnvironment(environment);
-    program.setProcessChannelMode(QProcess::ForwardedErrorChannel);
-    program.start(path, QStringList());
+    m_process.setProcessEnvironment(environment);
+    m_process.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+    m_process.start(path, QStringList());
+}
+
+ProgramProcess::~ProgramProcess() {
+    if (m_process.state() != QProcess::NotRunning) {
+        m_process.kill();
+        m_process.waitForFinished();
+    }
 }
 
 } // namespace x_session

@@ -23,7 +23,17 @@ void clickAt(const QString& window, const QPoint& point);
 
 QImage capture(const QString& window);
 
-// Starts the built program on the X server of DISPLAY.
-void startProgram(QProcess& program, const QString& path);
+// The built program started on the X server of DISPLAY, killed if a test leaves it running.
+class ProgramProcess {
+public:
+    explicit ProgramProcess(const QString& path);
+    ~ProgramProcess();
+    ProgramProcess(const ProgramProcess&) = delete;
+    ProgramProcess& operator=(const ProgramProcess&) = delete;
+    QProcess& process() { return m_process; }
+
+private:
+    QProcess m_process;
+};
 
 } // namespace x_session
