@@ -1,11 +1,11 @@
 #pragma once
 
-#include "scripted_pump.h"
 #include "fake_form4_controls.h"
 #include "fake_navigator.h"
 #include "form4_model.h"
 #include "probe_surface.h"
 #include "run_nesting.h"
+#include "scripted_pump.h"
 #include "window_services.h"
 
 // The demonstration window's logic on seams: fake controls, a recording surface with the

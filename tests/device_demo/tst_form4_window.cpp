@@ -1,8 +1,8 @@
 // The demonstration window with its real widgets and drawing surface.
-#include "scripted_pump.h"
 #include "fake_navigator.h"
 #include "form4.h"
 #include "run_nesting.h"
+#include "scripted_pump.h"
 #include "twips.h"
 
 #include <QSignalSpy>

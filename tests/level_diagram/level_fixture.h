@@ -1,6 +1,5 @@
 #pragma once
 
-#include "scripted_pump.h"
 #include "fake_form1_controls.h"
 #include "form1_model.h"
 #include "free_motion_figure.h"
@@ -9,6 +8,7 @@
 #include "random_source.h"
 #include "recording_surface.h"
 #include "run_nesting.h"
+#include "scripted_pump.h"
 
 #include <deque>
 

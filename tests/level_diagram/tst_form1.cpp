@@ -1,8 +1,8 @@
 // The level-diagram window as a user meets it: its controls, texts, focus, labels and the
 // clicks that leave it or open the about window.
-#include "scripted_pump.h"
 #include "fake_navigator.h"
 #include "form1.h"
+#include "scripted_pump.h"
 #include "shared_texts.h"
 #include "twips.h"
 

@@ -1,8 +1,8 @@
 #pragma once
 
-#include "scripted_pump.h"
 #include "fake_navigator.h"
 #include "run_nesting.h"
+#include "scripted_pump.h"
 #include "window_services.h"
 
 // What a window of the main-window subsystem is made with in a test: a navigator that records

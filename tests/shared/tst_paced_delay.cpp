@@ -1,6 +1,6 @@
 // The paced delay on a fake clock: its limit, when it pumps, nesting, and midnight.
-#include "scripted_pump.h"
 #include "paced_delay.h"
+#include "scripted_pump.h"
 
 #include <QTest>
 
