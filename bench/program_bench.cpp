@@ -3,7 +3,6 @@
 #include "program_bench.h"
 #include "bench_support.h"
 
-#include "control_font.h"
 #include "program.h"
 #include "window_manager.h"
 
@@ -25,13 +24,9 @@ void waitUntilExposed(QWidget* window) {
 
 int runStartupChild(int argc, char** argv, int reportFd) {
     QApplication app(argc, argv);
-    installControlFontSubstitution();
-    SystemSecondsClock clock;
-    QtEventPump pump;
-    RunNesting nesting;
-    WindowManager windows(clock, pump, nesting);
-    registerWindows(windows);
-    windows.showForm(kStartWindow);
+    Program program;
+    program.start();
+    WindowManager& windows = program.windows();
     waitUntilExposed(windows.existing(kStartWindow));
     const char ready = 'r';
     if (write(reportFd, &ready, 1) != 1)

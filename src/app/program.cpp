@@ -1,5 +1,7 @@
 #include "program.h"
 
+#include "control_font.h"
+
 #include "form1.h"
 #include "form2.h"
 #include "form3.h"
@@ -10,4 +12,13 @@ void registerWindows(WindowManager& manager) {
     manager.setFactory(FormId::Form2, [](const WindowServices& services) { return std::make_unique<Form2>(services); });
     manager.setFactory(FormId::Form3, [](const WindowServices& services) { return std::make_unique<Form3>(services); });
     manager.setFactory(FormId::Form4, [](const WindowServices& services) { return std::make_unique<Form4>(services); });
+}
+
+Program::Program() : m_windows(m_clock, m_pump, m_nesting) {
+    registerWindows(m_windows);
+}
+
+void Program::start() {
+    installControlFontSubstitution();
+    m_windows.showForm(kStartWindow);
 }

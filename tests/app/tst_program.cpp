@@ -34,7 +34,7 @@ private:
     std::function<void()> m_onLoad;
 };
 
-struct Program {
+struct ProgramOnFakeClock {
     FakeClock clock{36000.0};
     ScriptedPump pump{&clock, 0.001};
     RunNesting nesting;
@@ -42,7 +42,7 @@ struct Program {
     // The depth of nested runs each time the program was ended.
     QList<int> ends;
 
-    Program() {
+    ProgramOnFakeClock() {
         registerWindows(windows);
         windows.setEndHandler([this] { ends << nesting.depth(); });
         pump.onEveryCall([](int calls) {
@@ -103,7 +103,7 @@ private slots:
 };
 
 void TestProgram::startsOnTheMainWindowAlone() {
-    Program program;
+    ProgramOnFakeClock program;
     program.start();
     QVERIFY(program.shown(FormId::Form2));
     QVERIFY(!program.form1());
@@ -115,7 +115,7 @@ void TestProgram::startsOnTheMainWindowAlone() {
 }
 
 void TestProgram::firstVisitLoadsForm1BeforeMainWindowHidesSecondFindsItAsLeft() {
-    Program program;
+    ProgramOnFakeClock program;
     int loads = 0;
     bool mainWindowShownAtLoad = false;
     bool form1ShownAtLoad = true;
@@ -154,7 +154,7 @@ void TestProgram::firstVisitLoadsForm1BeforeMainWindowHidesSecondFindsItAsLeft()
 }
 
 // Something the user does to the program.
-using Step = std::function<void(Program&)>;
+using Step = std::function<void(ProgramOnFakeClock&)>;
 Q_DECLARE_METATYPE(Step)
 
 void TestProgram::returnToTheMainWindow_data() {
@@ -162,18 +162,18 @@ void TestProgram::returnToTheMainWindow_data() {
     QTest::addColumn<Step>("leave");
     const int form1 = int(FormId::Form1);
     const int form4 = int(FormId::Form4);
-    QTest::newRow("Form1 exit button") << form1 << Step([](Program& p) { click(p.form1()->command1()); });
-    QTest::newRow("Form1 background") << form1 << Step([](Program& p) { clickBackground(p.form1()); });
-    QTest::newRow("Form1 close box") << form1 << Step([](Program& p) { p.form1()->close(); });
-    QTest::newRow("Form4 exit button") << form4 << Step([](Program& p) { click(p.form4()->command1()); });
-    QTest::newRow("Form4 background") << form4 << Step([](Program& p) { clickBackground(p.form4()); });
-    QTest::newRow("Form4 close box") << form4 << Step([](Program& p) { p.form4()->close(); });
+    QTest::newRow("Form1 exit button") << form1 << Step([](ProgramOnFakeClock& p) { click(p.form1()->command1()); });
+    QTest::newRow("Form1 background") << form1 << Step([](ProgramOnFakeClock& p) { clickBackground(p.form1()); });
+    QTest::newRow("Form1 close box") << form1 << Step([](ProgramOnFakeClock& p) { p.form1()->close(); });
+    QTest::newRow("Form4 exit button") << form4 << Step([](ProgramOnFakeClock& p) { click(p.form4()->command1()); });
+    QTest::newRow("Form4 background") << form4 << Step([](ProgramOnFakeClock& p) { clickBackground(p.form4()); });
+    QTest::newRow("Form4 close box") << form4 << Step([](ProgramOnFakeClock& p) { p.form4()->close(); });
 }
 
 void TestProgram::returnToTheMainWindow() {
     QFETCH(int, target);
     QFETCH(Step, leave);
-    Program program;
+    ProgramOnFakeClock program;
     program.start();
     Form2* form2 = program.form2();
     form2->hScroll1()->setValue(11);
@@ -197,7 +197,7 @@ void TestProgram::returnToTheMainWindow() {
 }
 
 void TestProgram::oneAboutWindowForEveryBadge() {
-    Program program;
+    ProgramOnFakeClock program;
     program.start();
     Form2* form2 = program.form2();
     form2->hScroll1()->setValue(4);
@@ -230,7 +230,7 @@ void TestProgram::oneAboutWindowForEveryBadge() {
 }
 
 void TestProgram::aboutWindowStaysWhileMovingBetweenWindows() {
-    Program program;
+    ProgramOnFakeClock program;
     program.start();
     Form2* form2 = program.form2();
     form2->hScroll1()->setValue(9);
@@ -258,14 +258,16 @@ void TestProgram::closeBoxes_data() {
     QTest::addColumn<QList<int>>("shownAfter");
     QTest::addColumn<int>("ends");
     const int f1 = int(FormId::Form1), f2 = int(FormId::Form2), f3 = int(FormId::Form3), f4 = int(FormId::Form4);
-    QTest::newRow("Form1") << Step([](Program& p) { click(p.form2()->command3()); }) << f1 << QList<int>{f2} << 0;
-    QTest::newRow("Form2") << Step([](Program&) {}) << f2 << QList<int>{f2} << 1;
-    QTest::newRow("Form3") << Step([](Program& p) {
+    QTest::newRow("Form1") << Step([](ProgramOnFakeClock& p) { click(p.form2()->command3()); }) << f1 << QList<int>{f2}
+                           << 0;
+    QTest::newRow("Form2") << Step([](ProgramOnFakeClock&) {}) << f2 << QList<int>{f2} << 1;
+    QTest::newRow("Form3") << Step([](ProgramOnFakeClock& p) {
         p.form2()->hScroll1()->setValue(3);
         click(p.form2()->image(17));
     }) << f3 << QList<int>{f2}
                            << 0;
-    QTest::newRow("Form4") << Step([](Program& p) { click(p.form2()->command4()); }) << f4 << QList<int>{f2} << 0;
+    QTest::newRow("Form4") << Step([](ProgramOnFakeClock& p) { click(p.form2()->command4()); }) << f4 << QList<int>{f2}
+                           << 0;
 }
 
 void TestProgram::closeBoxes() {
@@ -273,7 +275,7 @@ void TestProgram::closeBoxes() {
     QFETCH(int, closed);
     QFETCH(QList<int>, shownAfter);
     QFETCH(int, ends);
-    Program program;
+    ProgramOnFakeClock program;
     program.start();
     open(program);
     QPointer<FormWindow> window = program.windows.existing(FormId(closed));
@@ -293,13 +295,13 @@ void TestProgram::closeBoxes() {
 
 void TestProgram::endDuringLaserSequenceInHiddenForm1_data() {
     QTest::addColumn<Step>("end");
-    QTest::newRow("exit button") << Step([](Program& p) { click(p.form2()->command2()); });
-    QTest::newRow("close box") << Step([](Program& p) { p.form2()->close(); });
+    QTest::newRow("exit button") << Step([](ProgramOnFakeClock& p) { click(p.form2()->command2()); });
+    QTest::newRow("close box") << Step([](ProgramOnFakeClock& p) { p.form2()->close(); });
 }
 
 void TestProgram::endDuringLaserSequenceInHiddenForm1() {
     QFETCH(Step, end);
-    Program program;
+    ProgramOnFakeClock program;
     program.start();
     click(program.form2()->command3());
     int callsAtEnd = 0;
@@ -318,7 +320,7 @@ void TestProgram::endDuringLaserSequenceInHiddenForm1() {
 }
 
 void TestProgram::endWhilePulseUnwindsInsideHiddenLaserSequence() {
-    Program program;
+    ProgramOnFakeClock program;
     program.start();
     click(program.form2()->command3());
     program.pump.at(200, [&] {
@@ -338,7 +340,7 @@ void TestProgram::endWhilePulseUnwindsInsideHiddenLaserSequence() {
 }
 
 void TestProgram::form1CloseBoxDuringSequenceLeavesItRunning() {
-    Program program;
+    ProgramOnFakeClock program;
     program.start();
     click(program.form2()->command3());
     program.pump.at(300, [&] {
@@ -357,7 +359,7 @@ void TestProgram::form1CloseBoxDuringSequenceLeavesItRunning() {
 }
 
 void TestProgram::form3CloseBoxDuringSequence() {
-    Program program;
+    ProgramOnFakeClock program;
     program.start();
     click(program.form2()->command3());
     program.pump.at(100, [&] { click(program.form1()->image1()); });
@@ -374,7 +376,7 @@ void TestProgram::form3CloseBoxDuringSequence() {
 }
 
 void TestProgram::form4CloseBoxDuringPulseStopsIt() {
-    Program program;
+    ProgramOnFakeClock program;
     program.start();
     click(program.form2()->command4());
     program.pump.at(300, [&] { program.form4()->close(); });
