@@ -153,6 +153,12 @@ void TestCaptionFit::buttons() {
     QVERIFY2(advance + 2 * kFreeFace <= face.width(),
              qPrintable(QStringLiteral("caption %1 px wide in a face of %2 px").arg(advance).arg(face.width())));
     QVERIFY(metrics.height() <= face.height());
+    // Only a caption that would not fit is condensed, and only slightly.
+    const int naturalAdvance = QFontMetrics(button->font()).horizontalAdvance(caption);
+    if (naturalAdvance + 2 * kFreeFace <= face.width())
+        QCOMPARE(font, button->font());
+    QVERIFY2(advance * 10 >= naturalAdvance * 9,
+             qPrintable(QStringLiteral("condensed from %1 to %2 px").arg(naturalAdvance).arg(advance)));
 
     const QImage shot = button->grab().toImage();
     const auto [firstInk, lastInk] = inkColumns(shot, face.top(), face.bottom());
