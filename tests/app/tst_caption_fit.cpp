@@ -44,6 +44,19 @@ std::pair<int, int> inkColumns(const QImage& image, int top, int bottom) {
     return {first, last};
 }
 
+// The window as the program opens it.
+QWidget* openWindow(Program& program, FormId form) {
+    program.windows().showForm(form);
+    return program.windows().existing(form);
+}
+
+// The face the program carries, bold, at the size its control table gives.
+void verifyControlFace(const QFont& font, double pointSize) {
+    QCOMPARE(font.pointSizeF(), pointSize);
+    QVERIFY(font.bold());
+    QCOMPARE(QFontInfo(font).family(), QStringLiteral("Liberation Sans Narrow"));
+}
+
 QPushButton* buttonWithText(QWidget* window, const QString& text) {
     QList<QPushButton*> found;
     for (QPushButton* button : window->findChildren<QPushButton*>()) {
@@ -129,8 +142,7 @@ void TestCaptionFit::buttons() {
     QFETCH(double, pointSize);
 
     Program program;
-    program.windows().showForm(form);
-    QWidget* window = program.windows().existing(form);
+    QWidget* window = openWindow(program, form);
     QVERIFY(QTest::qWaitForWindowExposed(window));
     QPushButton* button = buttonWithText(window, textAtOpen);
     QVERIFY2(button, qPrintable("no single button reads " + textAtOpen));
@@ -140,9 +152,9 @@ void TestCaptionFit::buttons() {
     auto* command = qobject_cast<CommandButton*>(button);
     QVERIFY(command);
     const QFont font = command->captionFont();
-    QCOMPARE(font.pointSizeF(), pointSize);
-    QVERIFY(font.bold());
-    QCOMPARE(QFontInfo(font).family(), QStringLiteral("Liberation Sans Narrow"));
+    verifyControlFace(font, pointSize);
+    if (QTest::currentTestFailed())
+        return;
 
     QStyleOptionButton option;
     option.initFrom(button);
@@ -202,13 +214,11 @@ void TestCaptionFit::labels() {
     QFETCH(int, seenWidthTwips);
 
     Program program;
-    program.windows().showForm(form);
-    QWidget* window = program.windows().existing(form);
-    QLabel* label = labelAt(window, pixels(placeTwips));
+    QLabel* label = labelAt(openWindow(program, form), pixels(placeTwips));
     QVERIFY2(label, "no label at that place");
-    QCOMPARE(label->font().pointSizeF(), 12.0);
-    QVERIFY(label->font().bold());
-    QCOMPARE(QFontInfo(label->font()).family(), QStringLiteral("Liberation Sans Narrow"));
+    verifyControlFace(label->font(), 12.0);
+    if (QTest::currentTestFailed())
+        return;
     label->setText(text);
 
     // Wrapped as the label wraps it, the text must neither stick out past the seen width (a word
