@@ -1,7 +1,5 @@
 #include "program.h"
 
-#include "control_font.h"
-
 #include "form1.h"
 #include "form2.h"
 #include "form3.h"
@@ -19,6 +17,5 @@ Program::Program() : m_windows(m_clock, m_pump, m_nesting) {
 }
 
 void Program::start() {
-    installControlFontSubstitution();
     m_windows.showForm(kStartWindow);
 }

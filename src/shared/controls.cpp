@@ -6,6 +6,8 @@
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPainter>
+#include <QStyleOptionButton>
+#include <QStylePainter>
 #include <iterator>
 #include <vector>
 
@@ -38,6 +40,28 @@ void CommandButton::setGraphicalColour(ColourValue colour) {
     QPalette palette = this->palette();
     palette.setColor(QPalette::Button, colours::toQColor(colour));
     setPalette(palette);
+}
+
+QRect CommandButton::captionArea() const {
+    QStyleOptionButton option;
+    initStyleOption(&option);
+    return style()->subElementRect(QStyle::SE_PushButtonContents, &option, this);
+}
+
+QFont CommandButton::captionFont() const {
+    return condensedToFit(font(), text(), captionArea().width() - 2 * kCaptionMargin);
+}
+
+void CommandButton::paintEvent(QPaintEvent*) {
+    // The style centres the caption in the painter's font; the text can change at any time
+    // (start/stop, beam on/off), so the fit is taken afresh on every paint.
+    QStylePainter painter(this);
+    QStyleOptionButton option;
+    initStyleOption(&option);
+    const QFont caption = captionFont();
+    painter.setFont(caption);
+    option.fontMetrics = QFontMetrics(caption);
+    painter.drawControl(QStyle::CE_PushButton, option);
 }
 
 void CommandButton::keyPressEvent(QKeyEvent* event) {

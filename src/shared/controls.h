@@ -21,15 +21,26 @@ void stackFrontToBack(std::initializer_list<QWidget*> frontMostFirst);
 void chainTabOrder(std::initializer_list<QWidget*> order);
 
 // A command button: clicked with the mouse, and with Space, Enter or Return while it has the focus.
+// Its caption keeps some button face free on both sides: a caption that would come nearer the
+// edges is painted slightly condensed.
 class CommandButton : public QPushButton {
     Q_OBJECT
 public:
+    // The button face left free of the caption on each side, in pixels.
+    static constexpr int kCaptionMargin = 3;
+
     CommandButton(const QString& text, double pointSize, QWidget* parent);
     // The graphical style that shows a background colour of its own.
     void setGraphicalColour(ColourValue colour);
+    // The font the caption is painted in, for the button's present text and size.
+    QFont captionFont() const;
 
 protected:
     void keyPressEvent(QKeyEvent* event) override;
+    void paintEvent(QPaintEvent* event) override;
+
+private:
+    QRect captionArea() const;
 };
 
 // A horizontal scroll bar with a range, an arrow step and a track step. valueChanged follows

@@ -5,6 +5,7 @@
 #include "scripted_pump.h"
 #include "twips.h"
 
+#include <QFontInfo>
 #include <QSignalSpy>
 #include <QTest>
 
@@ -147,7 +148,8 @@ void TestForm4Window::layout() {
         {"Label3", w.form.label3()},     {"Label4", w.form.label4()}};
     QWidget* control = controls.at(name);
     QCOMPARE(control->geometry(), place);
-    QCOMPARE(control->font().family(), QStringLiteral("MS Sans Serif"));
+    // The face the program carries in place of "MS Sans Serif", as the font database resolves it.
+    QCOMPARE(QFontInfo(control->font()).family(), QStringLiteral("Liberation Sans Narrow"));
     QVERIFY(control->font().bold());
     if (name != "Picture1" && name != "Image1" && name != "HScroll1")
         QCOMPARE(control->font().pointSizeF(), pointSize);

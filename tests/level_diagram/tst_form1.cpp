@@ -7,6 +7,7 @@
 #include "twips.h"
 
 #include <QApplication>
+#include <QFontInfo>
 #include <QSignalSpy>
 #include <QTest>
 
@@ -87,7 +88,8 @@ void TestForm1::controls() {
     QCOMPARE(control->geometry(), twips::rect(twipsRect.x(), twipsRect.y(), twipsRect.width(), twipsRect.height()));
     QVERIFY(control->isVisible());
     if (name.startsWith("Command") || name.startsWith("Label")) {
-        QCOMPARE(control->font().family(), QStringLiteral("MS Sans Serif"));
+        // The face the program carries in place of "MS Sans Serif", as the font database resolves it.
+        QCOMPARE(QFontInfo(control->font()).family(), QStringLiteral("Liberation Sans Narrow"));
         QVERIFY(control->font().bold());
         const double size = (name == "Command1" || name == "Command2") ? 13.5 : 12.0;
         QCOMPARE(control->font().pointSizeF(), size);

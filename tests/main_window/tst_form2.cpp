@@ -4,6 +4,7 @@
 #include "twips.h"
 #include "window_clicks.h"
 
+#include <QFontInfo>
 #include <QTest>
 
 using Getter = std::function<QWidget*(Form2&)>;
@@ -75,7 +76,8 @@ void TestForm2::controlPlaces() {
     if (auto* label = qobject_cast<QLabel*>(widget))
         QCOMPARE(label->text(), text);
     if (!text.isNull()) {
-        QCOMPARE(widget->font().family(), QStringLiteral("MS Sans Serif"));
+        // The face the program carries in place of "MS Sans Serif", as the font database resolves it.
+        QCOMPARE(QFontInfo(widget->font()).family(), QStringLiteral("Liberation Sans Narrow"));
         QVERIFY(widget->font().bold());
         QCOMPARE(widget->font().pointSizeF(), 12.0);
     }
