@@ -6,6 +6,6 @@ cd "$(dirname "$0")/.."
 source scripts/deps.sh
 ensure_packages "${BUILD_PACKAGES[@]}" libbenchmark-dev
 
-cmake -S . -B build-bench -DCMAKE_BUILD_TYPE=Release -DBUILD_BENCHMARKS=ON -DBUILD_PICTURE_GENERATOR=OFF >/dev/null
-cmake --build build-bench --target ruby_laser_bench -j "$(build_jobs)"
+cmake --preset bench >/dev/null
+cmake --build --preset bench -j "$(build_jobs)"
 QT_QPA_PLATFORM=offscreen build-bench/bench/ruby_laser_bench "$@" 2> >(grep -v -e 'does not support raise' -e XDG_RUNTIME_DIR >&2)

@@ -5,8 +5,8 @@ cd "$(dirname "$0")/.."
 source scripts/deps.sh
 ensure_packages "${BUILD_PACKAGES[@]}"
 
-cmake -S . -B build -DCMAKE_BUILD_TYPE=Release >/dev/null
-cmake --build build --target ruby_laser -j "$(build_jobs)"
+cmake --preset release >/dev/null
+cmake --build --preset release --target ruby_laser -j "$(build_jobs)"
 
 if [ -z "${DISPLAY:-}" ] && [ -z "${WAYLAND_DISPLAY:-}" ]; then
     echo "error: no display to show the program on (DISPLAY is not set)" >&2

@@ -6,8 +6,9 @@
 #include <functional>
 #include <vector>
 
-// One picture the program carries: the file it is saved as under assets/, its exact natural
-// size in pixels, and the code that paints it.
+// One picture the program carries, or one size of its icon: the file it is saved as under
+// assets/ (a PNG with its transparency when the name ends in .png, else a JPEG), its exact
+// natural size in pixels, and the code that paints it.
 struct PictureRecipe {
     QString fileName;
     QSize size;
@@ -19,3 +20,4 @@ std::vector<PictureRecipe> badgePictures();
 std::vector<PictureRecipe> devicePictures();
 std::vector<PictureRecipe> aboutPictures();
 std::vector<PictureRecipe> slidePictures();
+std::vector<PictureRecipe> iconPictures();
