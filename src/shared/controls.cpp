@@ -1,13 +1,27 @@
 #include "controls.h"
 
+#include "bevel.h"
 #include "control_font.h"
 #include "twips.h"
 
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPainter>
+#include <QStyleOptionFocusRect>
 #include <iterator>
 #include <vector>
+
+namespace {
+// The style's own focus rectangle, so that every control shows the focus the same way and
+// under the same conditions as the style's buttons do.
+void drawFocusMark(QWidget* control, QPainter& painter, const QRect& area) {
+    QStyleOptionFocusRect option;
+    option.initFrom(control);
+    option.rect = area;
+    option.backgroundColor = control->palette().color(QPalette::Button);
+    control->style()->drawPrimitive(QStyle::PE_FrameFocusRect, &option, &painter, control);
+}
+} // namespace
 
 void placeControl(QWidget* control, int left, int top, int width, int height) {
     control->setGeometry(twips::rect(left, top, width, height));
@@ -34,10 +48,43 @@ CommandButton::CommandButton(const QString& text, double pointSize, QWidget* par
     setAutoDefault(false);
 }
 
+void nameControls(std::initializer_list<std::pair<QWidget*, const char*>> controls) {
+    for (const auto& [control, name] : controls)
+        control->setObjectName(QString::fromLatin1(name));
+}
+
 void CommandButton::setGraphicalColour(ColourValue colour) {
+    m_graphicalColour = colours::toQColor(colour);
     QPalette palette = this->palette();
-    palette.setColor(QPalette::Button, colours::toQColor(colour));
+    palette.setColor(QPalette::Button, *m_graphicalColour);
     setPalette(palette);
+    update();
+}
+
+void CommandButton::paintEvent(QPaintEvent* event) {
+    // The widget style paints its own face (a gradient in most styles), which would never
+    // show the button's colour: a graphical button paints itself.
+    if (!m_graphicalColour) {
+        QPushButton::paintEvent(event);
+        return;
+    }
+    QPainter painter(this);
+    const QRect outer = rect();
+    const QPalette& shades = palette();
+    const bool down = isDown();
+    painter.fillRect(outer, *m_graphicalColour);
+    const QColor light = shades.color(QPalette::Light);
+    const QColor shadow = shades.color(QPalette::Shadow);
+    const QColor dark = shades.color(QPalette::Dark);
+    const QColor midlight = shades.color(QPalette::Midlight);
+    drawBevelRing(painter, outer, down ? shadow : light, down ? light : shadow);
+    drawBevelRing(painter, outer.adjusted(1, 1, -1, -1), down ? dark : midlight, down ? midlight : dark);
+    // Held down, the caption moves with the face, one pixel right and down.
+    painter.setFont(font());
+    painter.setPen(shades.color(QPalette::ButtonText));
+    painter.drawText(down ? outer.translated(1, 1) : outer, Qt::AlignCenter | Qt::TextShowMnemonic, text());
+    if (hasFocus())
+        drawFocusMark(this, painter, outer.adjusted(4, 4, -4, -4));
 }
 
 void CommandButton::keyPressEvent(QKeyEvent* event) {
@@ -56,6 +103,28 @@ ScrollBarControl::ScrollBarControl(int minimum, int maximum, int value, int arro
     setPageStep(trackStep);
     setValue(value);
     setFocusPolicy(Qt::StrongFocus);
+}
+
+void ScrollBarControl::keyPressEvent(QKeyEvent* event) {
+    // A horizontal QScrollBar inverts its controls, so that Left would add a step; the wheel
+    // relies on that inversion, the arrow keys must not.
+    if (event->key() == Qt::Key_Left || event->key() == Qt::Key_Right) {
+        const bool towardsMaximum = (event->key() == Qt::Key_Right) != isRightToLeft();
+        triggerAction(towardsMaximum ? SliderSingleStepAdd : SliderSingleStepSub);
+        event->accept();
+        return;
+    }
+    QScrollBar::keyPressEvent(event);
+}
+
+void ScrollBarControl::paintEvent(QPaintEvent* event) {
+    QScrollBar::paintEvent(event);
+    // The style draws no focus mark on a scroll bar; without one a keyboard user cannot tell
+    // that the bar takes the arrow keys.
+    if (!hasFocus())
+        return;
+    QPainter painter(this);
+    drawFocusMark(this, painter, rect().adjusted(2, 2, -2, -2));
 }
 
 LabelControl::LabelControl(const QString& text, double pointSize, QWidget* parent) : QLabel(text, parent) {
@@ -80,7 +149,7 @@ void LabelControl::mouseReleaseEvent(QMouseEvent* event) {
 }
 
 ImageControl::ImageControl(const QImage& picture, int leftTwips, int topTwips, QWidget* parent)
-    : QWidget(parent), m_picture(picture) {
+    : ClickableWidget(parent), m_picture(picture) {
     setGeometry(QRect(twips::point(leftTwips, topTwips), picture.size()));
     setFocusPolicy(Qt::NoFocus);
     setAttribute(Qt::WA_OpaquePaintEvent);
@@ -89,19 +158,6 @@ ImageControl::ImageControl(const QImage& picture, int leftTwips, int topTwips, Q
 void ImageControl::paintEvent(QPaintEvent*) {
     QPainter painter(this);
     painter.drawImage(0, 0, m_picture);
-}
-
-void ImageControl::mousePressEvent(QMouseEvent* event) {
-    m_pressed = event->button() == Qt::LeftButton;
-    event->accept();
-}
-
-void ImageControl::mouseReleaseEvent(QMouseEvent* event) {
-    const bool click = m_pressed && event->button() == Qt::LeftButton && rect().contains(event->position().toPoint());
-    m_pressed = false;
-    event->accept();
-    if (click)
-        emit clicked();
 }
 
 QImage loadPicture(const QString& resourcePath) {
