@@ -7,19 +7,25 @@
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPainter>
-#include <QStyleOptionFocusRect>
 #include <iterator>
 #include <vector>
 
 namespace {
-// The style's own focus rectangle, so that every control shows the focus the same way and
-// under the same conditions as the style's buttons do.
+// A dotted rectangle in the text colour, shown while the control has the focus and the
+// keyboard has been used in its window, as the style shows the focus on its buttons. The
+// style's own focus rectangle tints the whole area, which would hide a graphical button's
+// colour.
 void drawFocusMark(QWidget* control, QPainter& painter, const QRect& area) {
-    QStyleOptionFocusRect option;
-    option.initFrom(control);
-    option.rect = area;
-    option.backgroundColor = control->palette().color(QPalette::Button);
-    control->style()->drawPrimitive(QStyle::PE_FrameFocusRect, &option, &painter, control);
+    if (!control->hasFocus() || !control->window()->testAttribute(Qt::WA_KeyboardFocusChange))
+        return;
+    QPen dots(control->palette().color(QPalette::ButtonText), 1, Qt::CustomDashLine);
+    dots.setDashPattern({1.0, 1.0});
+    painter.save();
+    painter.setRenderHint(QPainter::Antialiasing, false);
+    painter.setPen(dots);
+    painter.setBrush(Qt::NoBrush);
+    painter.drawRect(area.adjusted(0, 0, -1, -1));
+    painter.restore();
 }
 } // namespace
 
@@ -83,8 +89,7 @@ void CommandButton::paintEvent(QPaintEvent* event) {
     painter.setFont(font());
     painter.setPen(shades.color(QPalette::ButtonText));
     painter.drawText(down ? outer.translated(1, 1) : outer, Qt::AlignCenter | Qt::TextShowMnemonic, text());
-    if (hasFocus())
-        drawFocusMark(this, painter, outer.adjusted(4, 4, -4, -4));
+    drawFocusMark(this, painter, outer.adjusted(4, 4, -4, -4));
 }
 
 void CommandButton::keyPressEvent(QKeyEvent* event) {
@@ -121,8 +126,6 @@ void ScrollBarControl::paintEvent(QPaintEvent* event) {
     QScrollBar::paintEvent(event);
     // The style draws no focus mark on a scroll bar; without one a keyboard user cannot tell
     // that the bar takes the arrow keys.
-    if (!hasFocus())
-        return;
     QPainter painter(this);
     drawFocusMark(this, painter, rect().adjusted(2, 2, -2, -2));
 }
