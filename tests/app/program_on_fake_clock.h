@@ -73,6 +73,8 @@ inline FormWindow* ProgramOnFakeClock::open(FormId id) {
         click(form2()->image(17));
     }
     FormWindow* window = windows.existing(id);
+    if (!window || !window->isVisible())
+        qFatal("window Form%d did not open", int(id) + 1);
     window->activateWindow();
     return window;
 }
