@@ -48,15 +48,15 @@ void chainTabOrder(std::initializer_list<QWidget*> order) {
     }
 }
 
+void nameControls(std::initializer_list<std::pair<QWidget*, const char*>> controls) {
+    for (const auto& [control, name] : controls)
+        control->setObjectName(QString::fromLatin1(name));
+}
+
 CommandButton::CommandButton(const QString& text, double pointSize, QWidget* parent) : QPushButton(text, parent) {
     setFont(controlFont(pointSize));
     setFocusPolicy(Qt::StrongFocus);
     setAutoDefault(false);
-}
-
-void nameControls(std::initializer_list<std::pair<QWidget*, const char*>> controls) {
-    for (const auto& [control, name] : controls)
-        control->setObjectName(QString::fromLatin1(name));
 }
 
 void CommandButton::setGraphicalColour(ColourValue colour) {
