@@ -44,6 +44,18 @@ Form4::Form4(const WindowServices& services)
     placeControl(m_label1, 1080, 7680, 1335, 375);
     placeControl(m_label4, 11520, 1800, 2415, 5295);
     placeControl(m_label3, 11640, 240, 2175, 1335);
+    // The device pictures Image2 and Image3 are pictures of the drawing surface, not widgets.
+    nameControls({{m_command1, "Command1"},
+                  {m_command2, "Command2"},
+                  {m_command3, "Command3"},
+                  {m_command4, "Command4"},
+                  {m_hScroll1, "HScroll1"},
+                  {m_picture1, "Picture1"},
+                  {m_image1, "Image1"},
+                  {m_label1, "Label1"},
+                  {m_label2, "Label2"},
+                  {m_label3, "Label3"},
+                  {m_label4, "Label4"}});
     m_command2->setGraphicalColour(colours::kLaserButton);
     m_label3->setTextColour(colours::kRed);
 

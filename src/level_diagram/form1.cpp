@@ -36,6 +36,17 @@ Form1::Form1(const WindowServices& services)
     placeControl(m_label3, 11640, 240, 2175, 1335);
     placeControl(m_label2, 3840, 7800, 1575, 375);
     placeControl(m_label1, 840, 7800, 1335, 375);
+    nameControls({{m_command1, "Command1"},
+                  {m_command2, "Command2"},
+                  {m_command3, "Command3"},
+                  {m_hScroll1, "HScroll1"},
+                  {m_hScroll2, "HScroll2"},
+                  {m_picture1, "Picture1"},
+                  {m_image1, "Image1"},
+                  {m_label1, "Label1"},
+                  {m_label2, "Label2"},
+                  {m_label3, "Label3"},
+                  {m_label4, "Label4"}});
     m_command2->setGraphicalColour(colours::kLaserButton);
     m_label3->setTextColour(colours::kRed);
 

@@ -20,6 +20,14 @@ Form2::Form2(const WindowServices& services)
     placeControl(m_label2, 6120, 7800, 2535, 375);
     placeControl(m_image17, 120, 8160, 1500, 390);
     placeControl(m_label1, 9960, 1800, 3975, 4695);
+    nameControls({{m_command1, "Command1"},
+                  {m_command2, "Command2"},
+                  {m_command3, "Command3"},
+                  {m_command4, "Command4"},
+                  {m_hScroll1, "HScroll1"},
+                  {m_image17, "Image17"},
+                  {m_label1, "Label1"},
+                  {m_label2, "Label2"}});
 
     // The start picture lies over the badge picture and hides it; the selector lies over the
     // end of its label.

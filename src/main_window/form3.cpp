@@ -9,6 +9,7 @@ Form3::Form3(const WindowServices& services)
     // Each picture's area is fixed, so what counts as the background does not hang on the files.
     m_image2->setGeometry(QRect(twips::point(120, 120), kPortraitSize));
     m_image1->setGeometry(QRect(twips::point(120, 2520), kCodeSize));
+    nameControls({{m_image1, "Image1"}, {m_image2, "Image2"}});
     stackFrontToBack({m_image2, m_image1});
 
     setBackgroundClickHandler([this] { Form_Click(); });

@@ -9,6 +9,7 @@ SlideViewer::SlideViewer(QWidget* window) {
         // The table gives the layout: a slide covers its area (slide 2 the badge picture)
         // even if its picture were to come out of another size.
         image->setGeometry(QRect(twips::point(place.leftTwips, place.topTwips), place.pixelSize));
+        image->setObjectName(QStringLiteral("Image%1").arg(place.number));
         m_slides[std::size_t(place.number - 1)] = image;
     }
 }

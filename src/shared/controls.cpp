@@ -1,5 +1,6 @@
 #include "controls.h"
 
+#include "bevel.h"
 #include "control_font.h"
 #include "twips.h"
 
@@ -10,6 +11,25 @@
 #include <QStylePainter>
 #include <iterator>
 #include <vector>
+
+namespace {
+// A dotted rectangle in the text colour, shown while the control has the focus and the
+// keyboard has been used in its window, as the style shows the focus on its buttons. The
+// style's own focus rectangle tints the whole area, which would hide a graphical button's
+// colour.
+void drawFocusMark(QWidget* control, QPainter& painter, const QRect& area) {
+    if (!control->hasFocus() || !control->window()->testAttribute(Qt::WA_KeyboardFocusChange))
+        return;
+    QPen dots(control->palette().color(QPalette::ButtonText), 1, Qt::CustomDashLine);
+    dots.setDashPattern({1.0, 1.0});
+    painter.save();
+    painter.setRenderHint(QPainter::Antialiasing, false);
+    painter.setPen(dots);
+    painter.setBrush(Qt::NoBrush);
+    painter.drawRect(area.adjusted(0, 0, -1, -1));
+    painter.restore();
+}
+} // namespace
 
 void placeControl(QWidget* control, int left, int top, int width, int height) {
     control->setGeometry(twips::rect(left, top, width, height));
@@ -30,6 +50,11 @@ void chainTabOrder(std::initializer_list<QWidget*> order) {
     }
 }
 
+void nameControls(std::initializer_list<std::pair<QWidget*, const char*>> controls) {
+    for (const auto& [control, name] : controls)
+        control->setObjectName(QString::fromLatin1(name));
+}
+
 CommandButton::CommandButton(const QString& text, double pointSize, QWidget* parent) : QPushButton(text, parent) {
     setFont(controlFont(pointSize));
     setFocusPolicy(Qt::StrongFocus);
@@ -37,9 +62,11 @@ CommandButton::CommandButton(const QString& text, double pointSize, QWidget* par
 }
 
 void CommandButton::setGraphicalColour(ColourValue colour) {
+    m_graphicalColour = colours::toQColor(colour);
     QPalette palette = this->palette();
-    palette.setColor(QPalette::Button, colours::toQColor(colour));
+    palette.setColor(QPalette::Button, *m_graphicalColour);
     setPalette(palette);
+    update();
 }
 
 QRect CommandButton::captionArea() const {
@@ -53,15 +80,37 @@ QFont CommandButton::captionFont() const {
 }
 
 void CommandButton::paintEvent(QPaintEvent*) {
-    // The style centres the caption in the painter's font; the text can change at any time
-    // (start/stop, beam on/off), so the fit is taken afresh on every paint.
-    QStylePainter painter(this);
-    QStyleOptionButton option;
-    initStyleOption(&option);
+    // The text can change at any time (start/stop, beam on/off), so the caption's fit is
+    // taken afresh on every paint.
     const QFont caption = captionFont();
+    if (!m_graphicalColour) {
+        // The style centres the caption in the painter's font.
+        QStylePainter painter(this);
+        QStyleOptionButton option;
+        initStyleOption(&option);
+        painter.setFont(caption);
+        option.fontMetrics = QFontMetrics(caption);
+        painter.drawControl(QStyle::CE_PushButton, option);
+        return;
+    }
+    // The widget style paints its own face (a gradient in most styles), which would never
+    // show the button's colour: a graphical button paints itself.
+    QPainter painter(this);
+    const QRect outer = rect();
+    const QPalette& shades = palette();
+    const bool down = isDown();
+    painter.fillRect(outer, *m_graphicalColour);
+    const QColor light = shades.color(QPalette::Light);
+    const QColor shadow = shades.color(QPalette::Shadow);
+    const QColor dark = shades.color(QPalette::Dark);
+    const QColor midlight = shades.color(QPalette::Midlight);
+    drawBevelRing(painter, outer, down ? shadow : light, down ? light : shadow);
+    drawBevelRing(painter, outer.adjusted(1, 1, -1, -1), down ? dark : midlight, down ? midlight : dark);
+    // Held down, the caption moves with the face, one pixel right and down.
     painter.setFont(caption);
-    option.fontMetrics = QFontMetrics(caption);
-    painter.drawControl(QStyle::CE_PushButton, option);
+    painter.setPen(shades.color(QPalette::ButtonText));
+    painter.drawText(down ? outer.translated(1, 1) : outer, Qt::AlignCenter | Qt::TextShowMnemonic, text());
+    drawFocusMark(this, painter, outer.adjusted(4, 4, -4, -4));
 }
 
 void CommandButton::keyPressEvent(QKeyEvent* event) {
@@ -80,6 +129,26 @@ ScrollBarControl::ScrollBarControl(int minimum, int maximum, int value, int arro
     setPageStep(trackStep);
     setValue(value);
     setFocusPolicy(Qt::StrongFocus);
+}
+
+void ScrollBarControl::keyPressEvent(QKeyEvent* event) {
+    // A horizontal QScrollBar inverts its controls, so that Left would add a step; the wheel
+    // relies on that inversion, the arrow keys must not.
+    if (event->key() == Qt::Key_Left || event->key() == Qt::Key_Right) {
+        const bool towardsMaximum = (event->key() == Qt::Key_Right) != isRightToLeft();
+        triggerAction(towardsMaximum ? SliderSingleStepAdd : SliderSingleStepSub);
+        event->accept();
+        return;
+    }
+    QScrollBar::keyPressEvent(event);
+}
+
+void ScrollBarControl::paintEvent(QPaintEvent* event) {
+    QScrollBar::paintEvent(event);
+    // The style draws no focus mark on a scroll bar; without one a keyboard user cannot tell
+    // that the bar takes the arrow keys.
+    QPainter painter(this);
+    drawFocusMark(this, painter, rect().adjusted(2, 2, -2, -2));
 }
 
 LabelControl::LabelControl(const QString& text, double pointSize, QWidget* parent) : QLabel(text, parent) {
@@ -104,7 +173,7 @@ void LabelControl::mouseReleaseEvent(QMouseEvent* event) {
 }
 
 ImageControl::ImageControl(const QImage& picture, int leftTwips, int topTwips, QWidget* parent)
-    : QWidget(parent), m_picture(picture) {
+    : ClickableWidget(parent), m_picture(picture) {
     setGeometry(QRect(twips::point(leftTwips, topTwips), picture.size()));
     setFocusPolicy(Qt::NoFocus);
     setAttribute(Qt::WA_OpaquePaintEvent);
@@ -113,19 +182,6 @@ ImageControl::ImageControl(const QImage& picture, int leftTwips, int topTwips, Q
 void ImageControl::paintEvent(QPaintEvent*) {
     QPainter painter(this);
     painter.drawImage(0, 0, m_picture);
-}
-
-void ImageControl::mousePressEvent(QMouseEvent* event) {
-    m_pressed = event->button() == Qt::LeftButton;
-    event->accept();
-}
-
-void ImageControl::mouseReleaseEvent(QMouseEvent* event) {
-    const bool click = m_pressed && event->button() == Qt::LeftButton && rect().contains(event->position().toPoint());
-    m_pressed = false;
-    event->accept();
-    if (click)
-        emit clicked();
 }
 
 QImage loadPicture(const QString& resourcePath) {

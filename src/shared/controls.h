@@ -1,5 +1,6 @@
 #pragma once
 
+#include "clickable_widget.h"
 #include "colours.h"
 
 #include <QImage>
@@ -8,6 +9,8 @@
 #include <QScrollBar>
 #include <QWidget>
 #include <initializer_list>
+#include <optional>
+#include <utility>
 
 // The standard controls of the program's windows, with the behaviour the windows rely on.
 
@@ -20,9 +23,13 @@ void stackFrontToBack(std::initializer_list<QWidget*> frontMostFirst);
 // Chains the focus from one control to the next in the order given.
 void chainTabOrder(std::initializer_list<QWidget*> order);
 
-// A command button: clicked with the mouse, and with Space, Enter or Return while it has the focus.
-// Its caption keeps some button face free on both sides: a caption that would come nearer the
-// edges is painted slightly condensed.
+// Gives each control the name the window's design gives it (Command1, HScroll1, Image1, ...),
+// by which tests and accessibility tools find it.
+void nameControls(std::initializer_list<std::pair<QWidget*, const char*>> controls);
+
+// A command button: clicked with the mouse, and with Space, Enter or Return while it has the
+// focus. Each press of a double click is a click of its own. Its caption keeps some button face
+// free on both sides: a caption that would come nearer the edges is painted slightly condensed.
 class CommandButton : public QPushButton {
     Q_OBJECT
 public:
@@ -30,7 +37,8 @@ public:
     static constexpr int kCaptionMargin = 3;
 
     CommandButton(const QString& text, double pointSize, QWidget* parent);
-    // The graphical style that shows a background colour of its own.
+    // The graphical style: a flat face of the button's own background colour inside a raised
+    // bevel, which sinks while the button is held down.
     void setGraphicalColour(ColourValue colour);
     // The font the caption is painted in, for the button's present text and size.
     QFont captionFont() const;
@@ -41,14 +49,22 @@ protected:
 
 private:
     QRect captionArea() const;
+
+    std::optional<QColor> m_graphicalColour;
 };
 
 // A horizontal scroll bar with a range, an arrow step and a track step. valueChanged follows
-// every change of the value, by the user or by code, and only a change.
+// every change of the value, by the user or by code, and only a change. Right and End move
+// it towards the maximum, Left and Home towards the minimum; the wheel turned down adds.
+// It shows a focus mark while it has the focus, as the buttons do.
 class ScrollBarControl : public QScrollBar {
     Q_OBJECT
 public:
     ScrollBarControl(int minimum, int maximum, int value, int arrowStep, int trackStep, QWidget* parent);
+
+protected:
+    void keyPressEvent(QKeyEvent* event) override;
+    void paintEvent(QPaintEvent* event) override;
 };
 
 // A label: its text wrapped inside its box. It takes clicks, so they never reach the window's
@@ -66,23 +82,17 @@ protected:
 
 // An image control: a picture at its natural size, clipped by its parent. It takes clicks
 // whether or not anything listens to them.
-class ImageControl : public QWidget {
+class ImageControl : public ClickableWidget {
     Q_OBJECT
 public:
     ImageControl(const QImage& picture, int leftTwips, int topTwips, QWidget* parent);
     const QImage& picture() const { return m_picture; }
 
-signals:
-    void clicked();
-
 protected:
     void paintEvent(QPaintEvent* event) override;
-    void mousePressEvent(QMouseEvent* event) override;
-    void mouseReleaseEvent(QMouseEvent* event) override;
 
 private:
     QImage m_picture;
-    bool m_pressed = false;
 };
 
 // Loads one of the pictures carried inside the program; a null image if it is missing.

@@ -1,31 +1,23 @@
 #include "form_window.h"
 
 #include "control_font.h"
+#include "hidden_window_filter.h"
 #include "twips.h"
 
 #include <QCloseEvent>
-#include <QMouseEvent>
 
 FormWindow::FormWindow(const QString& title, int clientWidthTwips, int clientHeightTwips, int leftTwips, int topTwips)
-    : QWidget(nullptr) {
+    : ClickableWidget(nullptr) {
+    HiddenWindowFilter::installOnce();
+    setObjectName(title);
     setWindowTitle(title);
     setFont(controlFont(12.0));
     resize(twips::size(clientWidthTwips, clientHeightTwips));
     move(twips::point(leftTwips, topTwips));
-}
-
-void FormWindow::mousePressEvent(QMouseEvent* event) {
-    m_pressedOnBackground = event->button() == Qt::LeftButton;
-    event->accept();
-}
-
-void FormWindow::mouseReleaseEvent(QMouseEvent* event) {
-    const bool click =
-        m_pressedOnBackground && event->button() == Qt::LeftButton && rect().contains(event->position().toPoint());
-    m_pressedOnBackground = false;
-    event->accept();
-    if (click && m_backgroundClick)
-        m_backgroundClick();
+    connect(this, &ClickableWidget::clicked, this, [this] {
+        if (m_backgroundClick)
+            m_backgroundClick();
+    });
 }
 
 void FormWindow::closeEvent(QCloseEvent* event) {

@@ -1,12 +1,14 @@
 #pragma once
 
-#include <QWidget>
+#include "clickable_widget.h"
+
 #include <functional>
 
 // A top-level window of the program: its title, its client area and screen place in twips,
 // and the two things a window itself can be asked: a click on its background (the client
-// area outside every control) and its title bar's close box.
-class FormWindow : public QWidget {
+// area outside every control) and its title bar's close box. While it is hidden it takes no
+// input at all.
+class FormWindow : public ClickableWidget {
     Q_OBJECT
 public:
     FormWindow(const QString& title, int clientWidthTwips, int clientHeightTwips, int leftTwips, int topTwips);
@@ -22,8 +24,6 @@ public:
     void setFirstFocus(QWidget* widget) { m_firstFocus = widget; }
 
 protected:
-    void mousePressEvent(QMouseEvent* event) override;
-    void mouseReleaseEvent(QMouseEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
     void showEvent(QShowEvent* event) override;
 
@@ -31,6 +31,5 @@ private:
     std::function<void()> m_backgroundClick;
     std::function<void()> m_close;
     QWidget* m_firstFocus = nullptr;
-    bool m_pressedOnBackground = false;
     bool m_shownBefore = false;
 };

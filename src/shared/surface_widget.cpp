@@ -1,10 +1,10 @@
 #include "surface_widget.h"
 
+#include "bevel.h"
 #include "twips.h"
 
 #include <QCoreApplication>
 #include <QEvent>
-#include <QMouseEvent>
 #include <QPaintEvent>
 #include <QPainter>
 
@@ -14,7 +14,7 @@ const QEvent::Type kRequestUpdate = QEvent::Type(QEvent::registerEventType());
 } // namespace
 
 SurfaceWidget::SurfaceWidget(const DrawingSurface::Settings& settings, int leftTwips, int topTwips, QWidget* parent)
-    : QWidget(parent), m_surface(settings) {
+    : ClickableWidget(parent), m_surface(settings) {
     setGeometry(QRect(twips::point(leftTwips, topTwips), RasterSurface::outerPixelSize()));
     setFocusPolicy(Qt::StrongFocus);
     setAttribute(Qt::WA_OpaquePaintEvent);
@@ -28,15 +28,9 @@ void SurfaceWidget::paintEvent(QPaintEvent* event) {
     const QRect outer = rect();
     // A sunken single border: dark above and left, light below and right.
     painter.fillRect(outer, palette().color(QPalette::Window));
-    painter.setPen(palette().color(QPalette::Mid));
-    painter.drawLine(outer.topLeft(), outer.topRight());
-    painter.drawLine(outer.topLeft(), outer.bottomLeft());
-    painter.setPen(palette().color(QPalette::Shadow));
-    painter.drawLine(outer.topLeft() + QPoint(1, 1), outer.topRight() + QPoint(-1, 1));
-    painter.drawLine(outer.topLeft() + QPoint(1, 1), outer.bottomLeft() + QPoint(1, -1));
-    painter.setPen(palette().color(QPalette::Light));
-    painter.drawLine(outer.bottomLeft(), outer.bottomRight());
-    painter.drawLine(outer.topRight(), outer.bottomRight());
+    drawBevelRing(painter, outer, palette().color(QPalette::Mid), palette().color(QPalette::Light));
+    drawBevelRing(painter, outer.adjusted(1, 1, -1, -1), palette().color(QPalette::Shadow),
+                  palette().color(QPalette::Window));
     painter.translate(kBorder, kBorder);
     const QRect inner =
         event->rect().translated(-kBorder, -kBorder).intersected(QRect(QPoint(0, 0), RasterSurface::innerPixelSize()));
@@ -45,17 +39,8 @@ void SurfaceWidget::paintEvent(QPaintEvent* event) {
 }
 
 void SurfaceWidget::mousePressEvent(QMouseEvent* event) {
-    m_pressed = event->button() == Qt::LeftButton;
-    event->accept();
     setFocus(Qt::MouseFocusReason);
-}
-
-void SurfaceWidget::mouseReleaseEvent(QMouseEvent* event) {
-    const bool click = m_pressed && event->button() == Qt::LeftButton && rect().contains(event->position().toPoint());
-    m_pressed = false;
-    event->accept();
-    if (click)
-        emit clicked();
+    ClickableWidget::mousePressEvent(event);
 }
 
 bool SurfaceWidget::event(QEvent* event) {
@@ -63,7 +48,7 @@ bool SurfaceWidget::event(QEvent* event) {
         update(m_surface.takeDirtyArea().translated(kBorder, kBorder));
         return true;
     }
-    return QWidget::event(event);
+    return ClickableWidget::event(event);
 }
 
 bool SurfaceWidget::eventFilter(QObject* watched, QEvent* event) {
@@ -75,5 +60,5 @@ bool SurfaceWidget::eventFilter(QObject* watched, QEvent* event) {
             m_surface.forgetDrawings();
         }
     }
-    return QWidget::eventFilter(watched, event);
+    return ClickableWidget::eventFilter(watched, event);
 }

@@ -1,13 +1,12 @@
 #pragma once
 
+#include "clickable_widget.h"
 #include "raster_surface.h"
-
-#include <QWidget>
 
 // The picture box on screen: a fixed single border around the drawing area of a
 // RasterSurface. Only the part a drawing call touched is repainted. A window shown again
 // after it was hidden shows its drawing area blank, as retained drawing is off.
-class SurfaceWidget : public QWidget {
+class SurfaceWidget : public ClickableWidget {
     Q_OBJECT
 public:
     SurfaceWidget(const DrawingSurface::Settings& settings, int leftTwips, int topTwips, QWidget* parent);
@@ -15,18 +14,13 @@ public:
     RasterSurface& surface() { return m_surface; }
     const RasterSurface& surface() const { return m_surface; }
 
-signals:
-    void clicked();
-
 protected:
     void paintEvent(QPaintEvent* event) override;
     void mousePressEvent(QMouseEvent* event) override;
-    void mouseReleaseEvent(QMouseEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
     bool event(QEvent* event) override;
 
 private:
     RasterSurface m_surface;
-    bool m_pressed = false;
     bool m_windowWasHidden = false;
 };

@@ -2,24 +2,12 @@
 // meet through the window manager, the one about window, the close boxes, and the end of the
 // program while animations run. The paced delays run on a fake clock and a scripted pump, so
 // "a click during a run" is a click at a chosen turn of the delay.
-#include "form1.h"
-#include "form2.h"
-#include "form3.h"
-#include "form4.h"
-#include "program.h"
-#include "run_nesting.h"
-#include "scripted_pump.h"
-#include "window_clicks.h"
-#include "window_manager.h"
+#include "program_on_fake_clock.h"
 
 #include <QPointer>
 #include <QTest>
 
 namespace {
-// No laser sequence or pulse run in these tests comes near this many turns; past it a run
-// that should have stopped has not.
-constexpr int kRunawayPumpCalls = 2'000'000;
-
 // Form1 that notes, when its Load runs, whether the main window is still on screen.
 class WatchedForm1 : public Form1 {
 public:
@@ -33,46 +21,6 @@ public:
 private:
     std::function<void()> m_onLoad;
 };
-
-struct ProgramOnFakeClock {
-    FakeClock clock{36000.0};
-    ScriptedPump pump{&clock, 0.001};
-    RunNesting nesting;
-    WindowManager windows{clock, pump, nesting};
-    // The depth of nested runs each time the program was ended.
-    QList<int> ends;
-
-    ProgramOnFakeClock() {
-        registerWindows(windows);
-        windows.setEndHandler([this] { ends << nesting.depth(); });
-        pump.onEveryCall([](int calls) {
-            if (calls > kRunawayPumpCalls)
-                qFatal("a run went on after it should have stopped");
-        });
-    }
-    void start() { windows.showForm(kStartWindow); }
-
-    Form1* form1() const { return static_cast<Form1*>(windows.existing(FormId::Form1)); }
-    Form2* form2() const { return static_cast<Form2*>(windows.existing(FormId::Form2)); }
-    Form3* form3() const { return static_cast<Form3*>(windows.existing(FormId::Form3)); }
-    Form4* form4() const { return static_cast<Form4*>(windows.existing(FormId::Form4)); }
-
-    bool shown(FormId id) const {
-        FormWindow* window = windows.existing(id);
-        return window && window->isVisible();
-    }
-};
-
-// A real click on a control of a shown window.
-void click(QWidget* control) {
-    clickInWindow(control->window(), control->mapTo(control->window(), control->rect().center()));
-}
-
-// A click on a window's background, at its top left corner outside every control.
-void clickBackground(QWidget* window) {
-    QCOMPARE(controlAt(window, QPoint(3, 3)), window);
-    clickInWindow(window, QPoint(3, 3));
-}
 
 int aboutWindowCount() {
     int count = 0;

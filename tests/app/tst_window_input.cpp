@@ -1,0 +1,252 @@
+// Keyboard and mouse on the real windows of the program: the scroll bars' keys and wheel, a
+// double click on the drawing surface, and input that was queued for a window before it was
+// hidden.
+#include "program_on_fake_clock.h"
+
+#include <QApplication>
+#include <QTest>
+#include <QWheelEvent>
+
+namespace {
+QScrollBar* scrollBar(FormWindow* window, const QString& name) {
+    auto* bar = window->findChild<QScrollBar*>(name);
+    if (!bar)
+        qFatal("no scroll bar %s", qPrintable(name));
+    return bar;
+}
+
+// Input as the platform queues it: posted, so it is handled with the next events, after
+// whatever comes before it in the queue.
+void postMouse(QWidget* control, QEvent::Type type, QPoint at) {
+    const QPointF global = control->mapToGlobal(QPointF(at));
+    const Qt::MouseButtons buttons = type == QEvent::MouseButtonRelease ? Qt::NoButton : Qt::LeftButton;
+    QCoreApplication::postEvent(control,
+                                new QMouseEvent(type, QPointF(at), global, global, Qt::LeftButton, buttons, {}));
+}
+void postClick(QWidget* control, QPoint at) {
+    postMouse(control, QEvent::MouseButtonPress, at);
+    postMouse(control, QEvent::MouseButtonRelease, at);
+}
+void postClick(QWidget* control) {
+    postClick(control, control->rect().center());
+}
+// A double click as Qt delivers it to a widget: press, release, double click, release.
+void postDoubleClick(QWidget* control) {
+    const QPoint at = control->rect().center();
+    postClick(control, at);
+    postMouse(control, QEvent::MouseButtonDblClick, at);
+    postMouse(control, QEvent::MouseButtonRelease, at);
+}
+void postKey(QWidget* control, Qt::Key key) {
+    QCoreApplication::postEvent(control, new QKeyEvent(QEvent::KeyPress, key, Qt::NoModifier));
+    QCoreApplication::postEvent(control, new QKeyEvent(QEvent::KeyRelease, key, Qt::NoModifier));
+}
+
+void turnWheel(QWidget* control, int angleDeltaY) {
+    const QPointF at = QPointF(control->rect().center());
+    QWheelEvent event(at, control->mapToGlobal(at), QPoint(), QPoint(0, angleDeltaY), Qt::NoButton, Qt::NoModifier,
+                      Qt::NoScrollPhase, false);
+    QApplication::sendEvent(control, &event);
+}
+
+using Step = std::function<void(ProgramOnFakeClock&)>;
+using Probe = std::function<bool(ProgramOnFakeClock&)>;
+} // namespace
+Q_DECLARE_METATYPE(Step)
+Q_DECLARE_METATYPE(Probe)
+Q_DECLARE_METATYPE(Qt::Key)
+
+class TestWindowInput : public QObject {
+    Q_OBJECT
+private slots:
+    void scrollBarKeys_data();
+    void scrollBarKeys();
+    void wheelTurnedDownAdds_data();
+    void wheelTurnedDownAdds();
+    void doubleClickOnTheSurfaceStartsTheFigureOnce();
+    void hiddenWindowTakesNoQueuedInput_data();
+    void hiddenWindowTakesNoQueuedInput();
+};
+
+// Right and End towards the maximum, Left and Home towards the minimum, by the arrow step
+// and the track step of each bar: 1 and 1, but 10 and 1 on Form4's speed bar.
+void TestWindowInput::scrollBarKeys_data() {
+    QTest::addColumn<int>("window");
+    QTest::addColumn<QString>("bar");
+    QTest::addColumn<int>("from");
+    QTest::addColumn<Qt::Key>("key");
+    QTest::addColumn<int>("to");
+    struct Bar {
+        FormId window;
+        const char* name;
+        int minimum;
+        int maximum;
+        int arrowStep;
+    };
+    const Bar bars[] = {{FormId::Form1, "HScroll1", 1, 10, 1},
+                        {FormId::Form1, "HScroll2", 2, 10, 1},
+                        {FormId::Form2, "HScroll1", 1, 16, 1},
+                        {FormId::Form4, "HScroll1", 1, 10, 10}};
+    for (const Bar& bar : bars) {
+        const auto row = [&](const char* what, int from, Qt::Key key, int to) {
+            QTest::addRow("Form%d %s %s", int(bar.window) + 1, bar.name, what)
+                << int(bar.window) << QString::fromLatin1(bar.name) << from << key << to;
+        };
+        row("Right", 5, Qt::Key_Right, std::min(5 + bar.arrowStep, bar.maximum));
+        row("Left", 5, Qt::Key_Left, std::max(5 - bar.arrowStep, bar.minimum));
+        row("Right at the maximum", bar.maximum, Qt::Key_Right, bar.maximum);
+        row("Left at the minimum", bar.minimum, Qt::Key_Left, bar.minimum);
+        row("PageDown", 5, Qt::Key_PageDown, 6);
+        row("PageUp", 5, Qt::Key_PageUp, 4);
+        row("End", 5, Qt::Key_End, bar.maximum);
+        row("Home", 5, Qt::Key_Home, bar.minimum);
+    }
+}
+
+void TestWindowInput::scrollBarKeys() {
+    QFETCH(int, window);
+    QFETCH(QString, bar);
+    QFETCH(int, from);
+    QFETCH(Qt::Key, key);
+    QFETCH(int, to);
+    ProgramOnFakeClock program;
+    QScrollBar* scroll = scrollBar(program.open(FormId(window)), bar);
+    scroll->setValue(from);
+    scroll->setFocus(Qt::TabFocusReason);
+    QTest::keyClick(scroll, key);
+    QCOMPARE(scroll->value(), to);
+}
+
+void TestWindowInput::wheelTurnedDownAdds_data() {
+    QTest::addColumn<int>("window");
+    QTest::addColumn<QString>("bar");
+    QTest::newRow("Form1 HScroll1") << int(FormId::Form1) << "HScroll1";
+    QTest::newRow("Form1 HScroll2") << int(FormId::Form1) << "HScroll2";
+    QTest::newRow("Form2 HScroll1") << int(FormId::Form2) << "HScroll1";
+    QTest::newRow("Form4 HScroll1") << int(FormId::Form4) << "HScroll1";
+}
+
+// The wheel keeps the direction it always had: turned down (towards the user), the value grows.
+void TestWindowInput::wheelTurnedDownAdds() {
+    QFETCH(int, window);
+    QFETCH(QString, bar);
+    ProgramOnFakeClock program;
+    QScrollBar* scroll = scrollBar(program.open(FormId(window)), bar);
+    scroll->setValue(5);
+    turnWheel(scroll, -120);
+    QVERIFY2(scroll->value() > 5, qPrintable(QString::number(scroll->value())));
+    scroll->setValue(5);
+    turnWheel(scroll, 120);
+    QVERIFY2(scroll->value() < 5, qPrintable(QString::number(scroll->value())));
+}
+
+// The first click of a double click on Form1's drawing surface starts the free-motion figure;
+// the second is a DblClick, which nothing handles, so the figure goes on.
+void TestWindowInput::doubleClickOnTheSurfaceStartsTheFigureOnce() {
+    ProgramOnFakeClock program;
+    Form1* form1 = static_cast<Form1*>(program.open(FormId::Form1));
+    bool runningAfterTheDoubleClick = false;
+    program.pump.onEveryCall([&](int call) {
+        // The rest of the double click is handled inside the figure's paced delays.
+        QCoreApplication::processEvents();
+        if (call == 100) {
+            runningAfterTheDoubleClick = form1->model().state().runFlag;
+            form1->model().state().runFlag = false;
+        }
+        if (call > kRunawayPumpCalls)
+            qFatal("the figure went on after it was stopped");
+    });
+    postDoubleClick(form1->picture1());
+    QCoreApplication::processEvents();
+    QVERIFY(program.pump.calls() >= 100);
+    QVERIFY(runningAfterTheDoubleClick);
+}
+
+// Clicks and keys that were queued for a window before a click hid it reach its controls
+// only after the hide, and do nothing there.
+void TestWindowInput::hiddenWindowTakesNoQueuedInput_data() {
+    QTest::addColumn<int>("window");
+    QTest::addColumn<Step>("queue");
+    QTest::addColumn<QList<int>>("shownAfter");
+    QTest::addColumn<Probe>("untouched");
+    const int f1 = int(FormId::Form1), f2 = int(FormId::Form2), f4 = int(FormId::Form4);
+    const Probe nothing = [](ProgramOnFakeClock&) { return true; };
+    QTest::newRow("Form4 exit, laser button") << f4 << Step([](ProgramOnFakeClock& p) {
+        postClick(p.form4()->command1());
+        postClick(p.form4()->command2());
+    }) << QList<int>{f2} << Probe([](ProgramOnFakeClock& p) {
+        return p.form4()->label4()->text() == QStringLiteral("Label4") &&
+               p.form4()->surface().drawingLayer().pixel(0, 0) == 0;
+    });
+    QTest::newRow("Form4 background, start/stop button") << f4 << Step([](ProgramOnFakeClock& p) {
+        postClick(p.form4(), QPoint(3, 3));
+        postClick(p.form4()->command3());
+    }) << QList<int>{f2} << Probe([](ProgramOnFakeClock& p) {
+        return p.form4()->command3()->text() == QStringLiteral("Стоп");
+    });
+    QTest::newRow("Form4 exit, speed bar key") << f4 << Step([](ProgramOnFakeClock& p) {
+        postClick(p.form4()->command1());
+        postKey(p.form4()->hScroll1(), Qt::Key_Home);
+    }) << QList<int>{f2} << Probe([](ProgramOnFakeClock& p) { return p.form4()->hScroll1()->value() == 10; });
+    QTest::newRow("Form4 exit, speed bar arrow button") << f4 << Step([](ProgramOnFakeClock& p) {
+        postClick(p.form4()->command1());
+        postClick(p.form4()->hScroll1(), QPoint(3, p.form4()->hScroll1()->height() / 2));
+    }) << QList<int>{f2} << Probe([](ProgramOnFakeClock& p) { return p.form4()->hScroll1()->value() == 10; });
+    QTest::newRow("Form4 exit, laser button by Space") << f4 << Step([](ProgramOnFakeClock& p) {
+        postClick(p.form4()->command1());
+        postKey(p.form4()->command2(), Qt::Key_Space);
+    }) << QList<int>{f2} << nothing;
+    QTest::newRow("Form1 exit, drawing surface") << f1 << Step([](ProgramOnFakeClock& p) {
+        postClick(p.form1()->command1());
+        postClick(p.form1()->picture1());
+    }) << QList<int>{f2} << nothing;
+    QTest::newRow("Form1 background, badge picture") << f1 << Step([](ProgramOnFakeClock& p) {
+        postClick(p.form1(), QPoint(3, 3));
+        postClick(p.form1()->image1());
+    }) << QList<int>{f2} << Probe([](ProgramOnFakeClock& p) { return p.form3() == nullptr; });
+    // A window shown again takes input again.
+    QTest::newRow("Form1 exit, back, exit again") << f1 << Step([](ProgramOnFakeClock& p) {
+        postClick(p.form1()->command1());
+        postClick(p.form2()->command3());
+        postClick(p.form1()->command1());
+    }) << QList<int>{f2} << nothing;
+    QTest::newRow("Form2 Принцип действия, Демонстрация") << f2 << Step([](ProgramOnFakeClock& p) {
+        postClick(p.form2()->command3());
+        postClick(p.form2()->command4());
+    }) << QList<int>{f1} << Probe([](ProgramOnFakeClock& p) { return p.form4() == nullptr; });
+    QTest::newRow("Form2 Демонстрация, slide selector key") << f2 << Step([](ProgramOnFakeClock& p) {
+        postClick(p.form2()->command4());
+        postKey(p.form2()->hScroll1(), Qt::Key_End);
+    }) << QList<int>{f4} << Probe([](ProgramOnFakeClock& p) { return p.form2()->hScroll1()->value() == 1; });
+}
+
+void TestWindowInput::hiddenWindowTakesNoQueuedInput() {
+    QFETCH(int, window);
+    QFETCH(Step, queue);
+    QFETCH(QList<int>, shownAfter);
+    QFETCH(Probe, untouched);
+    ProgramOnFakeClock program;
+    program.open(FormId(window));
+    // A run started by input that should have been dropped is stopped at once, so that the
+    // test fails instead of hanging.
+    program.pump.onEveryCall([&](int) {
+        if (program.form1())
+            program.form1()->model().state().runFlag = false;
+        if (program.form4())
+            program.form4()->model().state().cycleFlag = program.form4()->model().state().runFlag = false;
+    });
+    queue(program);
+    QCoreApplication::processEvents();
+    QCOMPARE(program.pump.calls(), 0);
+    QList<int> shown;
+    for (int id = 0; id < 4; ++id) {
+        if (program.shown(FormId(id)))
+            shown << id;
+    }
+    QCOMPARE(shown, shownAfter);
+    QVERIFY(untouched(program));
+    QVERIFY(program.ends.isEmpty());
+}
+
+QTEST_MAIN(TestWindowInput)
+#include "tst_window_input.moc"
