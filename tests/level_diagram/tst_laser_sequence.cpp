@@ -8,6 +8,7 @@
 #include <QTest>
 #include <algorithm>
 #include <cmath>
+#include <set>
 
 using Kind = RecordingSurface::Kind;
 using Recording = LevelFixture<RecordingSurface>;
@@ -97,6 +98,8 @@ private slots:
     void undisturbedRunEndPoints();
     void emissionEnd_data();
     void emissionEnd();
+    void pointCountMovedDuringEmission_data();
+    void pointCountMovedDuringEmission();
     void atomCountLabels();
     void fixedDrawingElementsInOrder();
     void speedScrollBarSetToOne_data();
@@ -197,6 +200,58 @@ void TestLaserSequence::emissionEnd() {
         QCOMPARE(entry(f.state().emissionY, e), endY);
         QCOMPARE(std::round(entry(f.state().emissionX, e) - entry(f.state().recordedX, e)), shift);
     }
+}
+
+void TestLaserSequence::pointCountMovedDuringEmission_data() {
+    QTest::addColumn<int>("before");
+    QTest::addColumn<int>("after");
+    QTest::addColumn<int>("movedInDelay");
+    QTest::addColumn<int>("delays");
+    QTest::addColumn<double>("endY");
+    QTest::addColumn<bool>("redLeft");
+    // The atoms take 480 delays; every emission step reads the bar afresh, so a step moves
+    // 160 twips down at point count 2 and 808 at 10, from y 2560, while entry 1 is at most 5800.
+    // Held at 2: 21 draw and 21 erase steps, and the erase retraces the paths.
+    QTest::newRow("held at 2") << 2 << 2 << 0 << 480 + 21 + 21 << 5920.0 << false;
+    // Draw: 2560, 2720, 2880, then 3688, 4496, 5304, 6112 (6 steps); erase at 10 from 2560:
+    // 3368, 4176, 4984, 5792, 6600 (5 steps).
+    QTest::newRow("2, then 10 from the third draw step") << 2 << 10 << 480 + 3 << 480 + 6 + 5 << 6600.0 << true;
+    // Draw: 21 steps at 2; erase: 5 steps at 10.
+    QTest::newRow("2, then 10 between the halves") << 2 << 10 << 480 + 21 + 1 << 480 + 21 + 5 << 6600.0 << true;
+    // Draw: 5 steps at 10; erase: one step at 10 to 3368, then 16 at 2 to 5928.
+    QTest::newRow("10, then 2 from the second erase step") << 10 << 2 << 480 + 5 + 2 << 480 + 5 + 17 << 5928.0 << true;
+}
+
+// The point-count scroll bar moved inside a paced delay of the emission phase: the following
+// steps take the new count, and an erase that reads another count than its draw leaves red.
+void TestLaserSequence::pointCountMovedDuringEmission() {
+    QFETCH(int, before);
+    QFETCH(int, after);
+    QFETCH(int, movedInDelay);
+    QFETCH(int, delays);
+    QFETCH(double, endY);
+    QFETCH(bool, redLeft);
+    Recording f;
+    f.controls.pointCount = std::int16_t(before);
+    f.pump.at(movedInDelay, [&] { f.controls.pointCount = std::int16_t(after); });
+    f.sequence.Command2_Click();
+    QCOMPARE(f.pump.calls(), delays);
+    for (int e = 1; e <= 5; ++e)
+        QCOMPARE(entry(f.state().emissionY, e), endY);
+    QCOMPARE(f.state().pointCount, after);
+
+    // Red points below n2 (the emission paths) that no white point covers again.
+    std::set<std::pair<float, float>> erased;
+    for (const auto& op : f.surface.ops()) {
+        if (op.kind == Kind::Point && op.colour == colours::kWhite)
+            erased.insert({op.x1, op.y1});
+    }
+    int left = 0;
+    for (const auto& op : f.surface.ops()) {
+        if (op.kind == Kind::Point && op.colour == colours::kRed && op.y1 > 2560.0f && op.y1 < 5900.0f)
+            left += erased.count({op.x1, op.y1}) == 0;
+    }
+    QCOMPARE(left > 0, redLeft);
 }
 
 void TestLaserSequence::atomCountLabels() {
