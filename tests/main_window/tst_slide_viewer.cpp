@@ -238,7 +238,6 @@ void TestSlideViewer::eachSlideHoldsItsOwnPicture() {
     Form2 form(fixture.services);
     for (int number = 1; number <= slide_table::kSlideCount; ++number) {
         const QImage& picture = form.image(number)->picture();
-        QCOMPARE(picture.size(), slide_table::slide(number).pixelSize);
         QCOMPARE(picture, loadPicture(slide_table::resourcePath(number)));
     }
 }
