@@ -42,6 +42,8 @@ bool colourNear(const QImage& image, QPoint point, QRgb colour) {
     return false;
 }
 
+// Screenshots of the window, four a second (more would slow the program's pace), until one
+// shows what `ready` looks for or the time is up; the last one taken.
 QImage waitForCapture(const QString& window, const std::function<bool(const QImage&)>& ready, int timeoutMs) {
     QElapsedTimer timer;
     timer.start();
@@ -50,7 +52,7 @@ QImage waitForCapture(const QString& window, const std::function<bool(const QIma
         image = capture(window);
         if (ready(image))
             break;
-        QThread::msleep(100);
+        QThread::msleep(250);
     } while (timer.elapsed() < timeoutMs);
     return image;
 }
@@ -105,10 +107,14 @@ void TestEndToEnd::aPupilGoesThroughTheProgram() {
     const QImage beamOff = capture(form4);
     QVERIFY(!colourNear(beamOff, onSurface(6000, 3320), kPulse));
     clickIn(form4, kForm4Laser);
-    const QImage running = waitForCapture(
-        form4, [](const QImage& image) { return colourNear(image, onSurface(4600, 3320), kPulse); }, 10000);
-    QVERIFY2(colourNear(running, onSurface(4600, 3320), kPulse), "no band along the beam");
-    QVERIFY(colourNear(running, onSurface(4600, 3320 - 200), kPulse));
+    // The band is 550 twips high: at x 4600 it covers y 3320 and 3120 once the pulse has passed
+    // there (a circle short of 4600 may reach the first point before the second), never 2920.
+    auto bandAt4600 = [](const QImage& image) {
+        return colourNear(image, onSurface(4600, 3320), kPulse) &&
+               colourNear(image, onSurface(4600, 3320 - 200), kPulse);
+    };
+    const QImage running = waitForCapture(form4, bandAt4600, 10000);
+    QVERIFY2(bandAt4600(running), "no band along the beam");
     QVERIFY(!colourNear(running, onSurface(4600, 3320 - 400), kPulse));
 
     // The beam button stops the run and keeps the beam-on picture and the band.
@@ -125,9 +131,8 @@ void TestEndToEnd::aPupilGoesThroughTheProgram() {
     const QPoint rightArrow(kForm2Slides.right() - 4, kForm2Slides.center().y());
     clickAt(form2, rightArrow);
     clickAt(form2, rightArrow);
-    QThread::msleep(200);
-    const QImage slide3 = capture(form2);
-    QVERIFY(slide3 != start);
+    const QImage slide3 = waitForCapture(
+        form2, [&](const QImage& image) { return image.copy(kForm2Badge) != start.copy(kForm2Badge); }, 5000);
     QVERIFY(slide3.copy(kForm2Badge) != start.copy(kForm2Badge));
 
     // The badge opens the about window; a click on its background closes it.

@@ -72,6 +72,8 @@ private slots:
     void sweeps();
     void emptyPulseStepStandsStill();
     void speedIsReadAtEveryAdvance();
+    void beamButtonDuringRun_data();
+    void beamButtonDuringRun();
     void nestedRunEndsWithTheOuterOne_data();
     void nestedRunEndsWithTheOuterOne();
     void startPastTheNestingBoundIsIgnored_data();
@@ -177,6 +179,58 @@ void TestForm4Pulse::speedIsReadAtEveryAdvance() {
     f.model.Command2_Click();
     QVERIFY(!f.runaway);
     QCOMPARE(circlesOf(f.surface.ops(), 0, f.surface.ops().size()), QList<int>({4200, 4300, 4400, 4430, 4460}));
+}
+
+void TestForm4Pulse::beamButtonDuringRun_data() {
+    QTest::addColumn<bool>("clickedBefore");
+    QTest::addColumn<int>("advances");
+    QTest::addColumn<QString>("beamOnChanges");
+    QTest::addColumn<bool>("beamOffAtEnd");
+    QTest::addColumn<QString>("beamText");
+    // Clicked once before the run, the button reads "Луч выкл": its click after the 5th advance
+    // shows the beam-off picture and the run goes on, until the 72nd advance (speed 10) wraps at
+    // the edge and shows the beam-on picture again. The test stops the run after the 80th.
+    QTest::newRow("reads Луч выкл") << true << 80 << "5:hidden 72:shown" << true << "Луч вкл";
+    // Reading "Луч вкл" (the run shows beam-on all the same), its click keeps the beam-on
+    // picture and stops the run: no advance follows.
+    QTest::newRow("reads Луч вкл") << false << 5 << "" << false << "Луч выкл";
+}
+
+// The beam button clicked in the paced delay after the 5th pulse advance of a laser run at
+// speed 10. Every turn of the delays notes, by the advances made so far, when the beam-on
+// picture was shown or hidden.
+void TestForm4Pulse::beamButtonDuringRun() {
+    QFETCH(bool, clickedBefore);
+    QFETCH(int, advances);
+    QFETCH(QString, beamOnChanges);
+    QFETCH(bool, beamOffAtEnd);
+    QFETCH(QString, beamText);
+    Form4Fixture f;
+    f.model.Form_Load();
+    if (clickedBefore)
+        f.model.Command4_Click();
+    QStringList changes;
+    bool beamOnBefore = true; // the pulse loop shows it before the first advance
+    bool clicked = false;
+    f.onEveryPump([&](int) {
+        const int advance = f.surface.count(Kind::Circle);
+        if (advance == 5 && !clicked) {
+            clicked = true;
+            f.model.Command4_Click();
+        }
+        if (advance == 80)
+            f.stopRun();
+        if (f.controls.beamOnShown != beamOnBefore)
+            changes << QStringLiteral("%1:%2").arg(advance).arg(f.controls.beamOnShown ? "shown" : "hidden");
+        beamOnBefore = f.controls.beamOnShown;
+    });
+    f.model.Command2_Click();
+    QVERIFY(!f.runaway);
+    QCOMPARE(f.surface.count(Kind::Circle), advances);
+    QCOMPARE(changes.join(' '), beamOnChanges);
+    QVERIFY(f.controls.beamOnShown);
+    QCOMPARE(f.controls.beamOffShown, beamOffAtEnd);
+    QCOMPARE(f.controls.beamText, beamText);
 }
 
 void TestForm4Pulse::nestedRunEndsWithTheOuterOne_data() {

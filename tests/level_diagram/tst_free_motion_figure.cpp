@@ -36,6 +36,7 @@ private slots:
     void lineOrder_data();
     void lineOrder();
     void startFromButtonBeforeAnySetUp();
+    void pointCountRaisedDuringRun();
     void surfaceClickStartsAndStops();
     void buttonStartsAndStops();
     void laserSequenceInsideRunningFigure();
@@ -173,6 +174,40 @@ void TestFreeMotionFigure::startFromButtonBeforeAnySetUp() {
         QCOMPARE(op.y2, 0.0f);
     }
     QCOMPARE(f.random.reseeds, 0);
+}
+
+// The point-count bar raised from 3 to 5 inside the second paced delay: the erase that follows
+// still removes the 3-point frame, and from the next frame on 5 points are drawn. Points 4 and
+// 5 were never set up, so they sit at (0,0) and the lines to them run to the top-left corner.
+void TestFreeMotionFigure::pointCountRaisedDuringRun() {
+    Recording f;
+    f.controls.pointCount = 3;
+    QList<int> linesAtPump;
+    f.pump.onEveryCall([&](int call) {
+        linesAtPump << f.surface.count(Kind::Line);
+        if (call == 2)
+            f.controls.pointCount = 5;
+        if (call == 3)
+            f.state().runFlag = false;
+    });
+    f.figure.Picture1_Click();
+    linesAtPump << f.surface.count(Kind::Line);
+    // Frame 1; erase 1 and frame 2; erase 2 and frame 3; erase 3: 2 × point count − 1 lines each.
+    QList<int> perInterval;
+    for (int i = 0; i < linesAtPump.size(); ++i)
+        perInterval << linesAtPump[i] - (i == 0 ? 0 : linesAtPump[i - 1]);
+    QCOMPARE(perInterval, QList<int>({5, 5 + 5, 5 + 9, 9}));
+
+    // Frame 3 (lines 20 to 28): the chain 1-2, 2-3 joins set-up points; the other seven lines
+    // reach (0,0).
+    const auto lines = f.surface.opsOfKind(Kind::Line);
+    int toCorner = 0;
+    for (int i = 20; i < 29; ++i) {
+        const auto& line = lines[std::size_t(i)];
+        toCorner += (line.x1 == 0.0f && line.y1 == 0.0f) || (line.x2 == 0.0f && line.y2 == 0.0f);
+    }
+    QCOMPARE(toCorner, 7);
+    QCOMPARE(f.state().pointCount, 5);
 }
 
 void TestFreeMotionFigure::surfaceClickStartsAndStops() {

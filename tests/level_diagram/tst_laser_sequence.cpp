@@ -6,7 +6,9 @@
 
 #include <QGuiApplication>
 #include <QTest>
+#include <algorithm>
 #include <cmath>
+#include <set>
 
 using Kind = RecordingSurface::Kind;
 using Recording = LevelFixture<RecordingSurface>;
@@ -22,6 +24,70 @@ int countPoints(const RecordingSurface& surface, ColourValue colour) {
         count += op.kind == Kind::Point && op.colour == colour;
     return count;
 }
+QString colourName(ColourValue colour) {
+    switch (colour) {
+    case colours::kBlack:
+        return QStringLiteral("black");
+    case colours::kWhite:
+        return QStringLiteral("white");
+    case colours::kRed:
+        return QStringLiteral("red");
+    case colours::kGreen:
+        return QStringLiteral("green");
+    case colours::kMagenta:
+        return QStringLiteral("magenta");
+    default:
+        return QString::number(colour, 16);
+    }
+}
+
+// One drawing call as a line of text, places to a tenth of a twip (the precision the expected
+// places are known to): "point 100,300 black", "line 100,300 5100,300 black",
+// "box 2179.8,292 2139.8,252 green", "text 5200,200 black n3".
+QString describe(const RecordingSurface::Op& op) {
+    auto at = [](float x, float y) { return QStringLiteral("%1,%2").arg(x, 0, 'f', 1).arg(y, 0, 'f', 1); };
+    const QString colour = colourName(op.colour);
+    switch (op.kind) {
+    case Kind::Point:
+        return QStringLiteral("point %1 %2").arg(at(op.x1, op.y1), colour);
+    case Kind::Line:
+        return QStringLiteral("line %1 %2 %3").arg(at(op.x1, op.y1), at(op.x2, op.y2), colour);
+    case Kind::Box:
+        return QStringLiteral("box %1 %2 %3").arg(at(op.x1, op.y1), at(op.x2, op.y2), colour);
+    case Kind::Circle:
+        return QStringLiteral("circle %1 %2").arg(at(op.x1, op.y1), colour);
+    case Kind::Text:
+        return QStringLiteral("text %1 %2 %3").arg(at(op.x1, op.y1), colour, op.text);
+    case Kind::Clear:
+        return QStringLiteral("clear");
+    }
+    return QString();
+}
+
+// The calls of a run without those of its wave steps. A wave step follows each paced delay
+// (`stepStarts` holds where the surface's list stood at each one) and is a row of passes, each
+// a point and a box drawn from it, all in the colours of the step's first pass.
+QStringList withoutWaveSteps(const std::vector<RecordingSurface::Op>& ops, const std::vector<std::size_t>& stepStarts) {
+    std::vector<bool> inStep(ops.size(), false);
+    for (std::size_t start : stepStarts) {
+        for (std::size_t i = start; i + 1 < ops.size(); i += 2) {
+            const auto& point = ops[i];
+            const auto& box = ops[i + 1];
+            const bool pass = point.kind == Kind::Point && box.kind == Kind::Box && box.x1 == point.x1 &&
+                              box.y1 == point.y1 && point.colour == ops[start].colour &&
+                              box.colour == ops[start + 1].colour;
+            if (!pass)
+                break;
+            inStep[i] = inStep[i + 1] = true;
+        }
+    }
+    QStringList calls;
+    for (std::size_t i = 0; i < ops.size(); ++i) {
+        if (!inStep[i])
+            calls << describe(ops[i]);
+    }
+    return calls;
+}
 } // namespace
 
 class TestLaserSequence : public QObject {
@@ -32,7 +98,10 @@ private slots:
     void undisturbedRunEndPoints();
     void emissionEnd_data();
     void emissionEnd();
+    void pointCountMovedDuringEmission_data();
+    void pointCountMovedDuringEmission();
     void atomCountLabels();
+    void fixedDrawingElementsInOrder();
     void speedScrollBarSetToOne_data();
     void speedScrollBarSetToOne();
     void secondClickDuringFirstPumping();
@@ -133,6 +202,58 @@ void TestLaserSequence::emissionEnd() {
     }
 }
 
+void TestLaserSequence::pointCountMovedDuringEmission_data() {
+    QTest::addColumn<int>("before");
+    QTest::addColumn<int>("after");
+    QTest::addColumn<int>("movedInDelay");
+    QTest::addColumn<int>("delays");
+    QTest::addColumn<double>("endY");
+    QTest::addColumn<bool>("redLeft");
+    // The atoms take 480 delays; every emission step reads the bar afresh, so a step moves
+    // 160 twips down at point count 2 and 808 at 10, from y 2560, while entry 1 is at most 5800.
+    // Held at 2: 21 draw and 21 erase steps, and the erase retraces the paths.
+    QTest::newRow("held at 2") << 2 << 2 << 0 << 480 + 21 + 21 << 5920.0 << false;
+    // Draw: 2560, 2720, 2880, then 3688, 4496, 5304, 6112 (6 steps); erase at 10 from 2560:
+    // 3368, 4176, 4984, 5792, 6600 (5 steps).
+    QTest::newRow("2, then 10 from the third draw step") << 2 << 10 << 480 + 3 << 480 + 6 + 5 << 6600.0 << true;
+    // Draw: 21 steps at 2; erase: 5 steps at 10.
+    QTest::newRow("2, then 10 between the halves") << 2 << 10 << 480 + 21 + 1 << 480 + 21 + 5 << 6600.0 << true;
+    // Draw: 5 steps at 10; erase: one step at 10 to 3368, then 16 at 2 to 5928.
+    QTest::newRow("10, then 2 from the second erase step") << 10 << 2 << 480 + 5 + 2 << 480 + 5 + 17 << 5928.0 << true;
+}
+
+// The point-count scroll bar moved inside a paced delay of the emission phase: the following
+// steps take the new count, and an erase that reads another count than its draw leaves red.
+void TestLaserSequence::pointCountMovedDuringEmission() {
+    QFETCH(int, before);
+    QFETCH(int, after);
+    QFETCH(int, movedInDelay);
+    QFETCH(int, delays);
+    QFETCH(double, endY);
+    QFETCH(bool, redLeft);
+    Recording f;
+    f.controls.pointCount = std::int16_t(before);
+    f.pump.at(movedInDelay, [&] { f.controls.pointCount = std::int16_t(after); });
+    f.sequence.Command2_Click();
+    QCOMPARE(f.pump.calls(), delays);
+    for (int e = 1; e <= 5; ++e)
+        QCOMPARE(entry(f.state().emissionY, e), endY);
+    QCOMPARE(f.state().pointCount, after);
+
+    // Red points below n2 (the emission paths) that no white point covers again.
+    std::set<std::pair<float, float>> erased;
+    for (const auto& op : f.surface.ops()) {
+        if (op.kind == Kind::Point && op.colour == colours::kWhite)
+            erased.insert({op.x1, op.y1});
+    }
+    int left = 0;
+    for (const auto& op : f.surface.ops()) {
+        if (op.kind == Kind::Point && op.colour == colours::kRed && op.y1 > 2560.0f && op.y1 < 5900.0f)
+            left += erased.count({op.x1, op.y1}) == 0;
+    }
+    QCOMPARE(left > 0, redLeft);
+}
+
 void TestLaserSequence::atomCountLabels() {
     Recording f;
     f.sequence.Command2_Click();
@@ -147,6 +268,79 @@ void TestLaserSequence::atomCountLabels() {
     };
     QCOMPARE(texts, expected);
     QCOMPARE(LaserSequence::atomWord(1), QStringLiteral(" атом"));
+}
+
+// Everything a run draws besides its wave paths, in order, with the places and colours of the
+// level diagram: the level lines at y 300, 2500 and 5800 from x 100, 5000 twips long, each
+// label 100 twips right of and above its line's end; the atom count label; the captions; the
+// upper lines drawn again after each pumping; the atom markers; n2 again after each emission
+// draw step; the red markers, the closing lines and the quanta line. Point count 2 throughout.
+void TestLaserSequence::fixedDrawingElementsInOrder() {
+    Recording f;
+    std::vector<std::size_t> stepStarts;
+    f.pump.onEveryCall([&](int) { stepStarts.push_back(f.surface.ops().size()); });
+    f.sequence.Command2_Click();
+
+    QStringList expected{"clear"};
+    auto printed = [&](const QString& at, const QString& colour, const QString& text) {
+        expected << "point " + at + " white"
+                 << "text " + at + " " + colour + " " + text;
+    };
+    auto levelLine = [&](const QString& y) {
+        expected << "point 100.0," + y + " black"
+                 << "line 100.0," + y + " 5100.0," + y + " black";
+    };
+    auto levelLinesWithLabels = [&] {
+        const std::pair<QString, QString> levels[] = {{"300.0", "n3"}, {"2500.0", "n2"}, {"5800.0", "n1"}};
+        for (const auto& [y, label] : levels) {
+            levelLine(y);
+            const QString labelAt = "5200.0," + QString::number(y.toDouble() - 100.0, 'f', 1);
+            expected << "point " + labelAt + " white"
+                     << "text " + labelAt + " black " + label;
+        }
+    };
+    auto marker = [&](double x, double y, const QString& pointColour, const QString& boxColour) {
+        expected << QStringLiteral("point %1,%2 %3").arg(x, 0, 'f', 1).arg(y, 0, 'f', 1).arg(pointColour)
+                 << QStringLiteral("box %1,%2 %3,%4 %5")
+                        .arg(x, 0, 'f', 1)
+                        .arg(y, 0, 'f', 1)
+                        .arg(x - 40.0, 0, 'f', 1)
+                        .arg(y - 40.0, 0, 'f', 1)
+                        .arg(boxColour);
+    };
+    const QString words[] = {" атом", " атома", " атома", " атома", " атомов"};
+    const double transitionEndX[] = {2597.7, 3015.6, 3433.5, 3851.4, 4269.3};
+    for (int k = 1; k <= 5; ++k) {
+        printed("100.0,5850.0", "white", QStringLiteral(" %1  атомав").arg(k - 1));
+        printed("100.0,5850.0", "black", QStringLiteral(" %1 ").arg(k) + words[k - 1]);
+        printed("5000.0,2000.0", "black", shared_texts::kPumpCaption);
+        levelLinesWithLabels(); // the pumping phase
+        levelLine("300.0");
+        levelLine("2500.0");
+        marker(2179.8, 292.0, "black", "green");
+        levelLinesWithLabels(); // the transition phase
+        marker(2179.8, 292.0, "black", "green");
+        // The closing magenta marker starts at the last erase box's far corner, 80 twips left of
+        // and above the transition end (y 2560).
+        const double x = transitionEndX[k - 1];
+        expected
+            << QStringLiteral("box %1,2480.0 %2,2440.0 magenta").arg(x - 80.0, 0, 'f', 1).arg(x - 120.0, 0, 'f', 1);
+    }
+    printed("5000.0,2700.0", "black", shared_texts::kEmissionCaption);
+    for (int step = 0; step < 21; ++step)
+        levelLine("2500.0");
+    for (double x : {6911.7, 7329.6, 7747.5, 8165.4, 8583.3})
+        marker(x, 5920.0, "red", "red");
+    levelLinesWithLabels();
+    printed("5500.0,6100.0", "black", " 5  квантов");
+
+    QCOMPARE(int(stepStarts.size()), 522);
+    const QStringList drawn = withoutWaveSteps(f.surface.ops(), stepStarts);
+    for (qsizetype i = 0; i < std::min(drawn.size(), expected.size()); ++i) {
+        QVERIFY2(drawn[i] == expected[i],
+                 qPrintable(QStringLiteral("call %1 is \"%2\", expected \"%3\"").arg(i).arg(drawn[i], expected[i])));
+    }
+    QCOMPARE(drawn.size(), expected.size());
 }
 
 void TestLaserSequence::speedScrollBarSetToOne_data() {
@@ -263,8 +457,12 @@ void TestLaserSequence::rasterAfterUndisturbedRun() {
     QVERIFY(inkIn(twips::rect(5000, 2700, 3500, 240)) > 100); // the emission caption
     QVERIFY(inkIn(twips::rect(100, 5850, 1200, 240)) > 40);   // " 5  атомов"
 
-    // Every erased path left nothing: magenta only in the five markers above n2, no green,
-    // and red only in the five markers and the level line area is clean.
+    // Every erased path left nothing: magenta only in the five markers above n2, red only in
+    // the five markers, and no green at all. The end state keeps no green marker: the green
+    // marker at the pump end is drawn before each transition, the transition's first boxes
+    // cover it and its erase boxes, twice as large, sweep it white. One might expect the
+    // finished diagram to keep that marker; drawing in the run's own order leaves none, and
+    // that is right. Neither "keep" the marker nor drop it from the run.
     const QRect magentaMarkers = twips::rect(2597 - 130, 2430, 4269 - 2597 + 140, 70);
     for (int y = 0; y < image.height(); ++y) {
         for (int x = 0; x < image.width(); ++x) {

@@ -20,8 +20,13 @@ private slots:
 void TestPictures::naturalSize_data() {
     QTest::addColumn<QString>("resource");
     QTest::addColumn<QSize>("size");
-    for (const SlidePlace& place : slide_table::slides())
-        QTest::addRow("slide %d", place.number) << slide_table::resourcePath(place.number) << place.pixelSize;
+    // The natural sizes of the sixteen slides, in pixels, slide 1 first.
+    const QSize slides[16] = {{500, 358}, {399, 566}, {600, 400}, {632, 320}, {510, 356}, {471, 314},
+                              {472, 315}, {600, 400}, {480, 309}, {500, 333}, {512, 384}, {488, 400},
+                              {512, 305}, {512, 341}, {600, 450}, {600, 450}};
+    for (int number = 1; number <= 16; ++number)
+        QTest::addRow("slide %d", number)
+            << QString::asprintf(":/pictures/slide%02d.jpg", number) << slides[number - 1];
     QTest::newRow("portrait") << QStringLiteral(":/pictures/portrait.jpg") << QSize(115, 140);
     QTest::newRow("code") << QStringLiteral(":/pictures/code.jpg") << QSize(178, 178);
 }

@@ -39,7 +39,8 @@ QPoint arrowCentre(QScrollBar* bar, QStyle::SubControl arrow) {
 class TestSlideViewer : public QObject {
     Q_OBJECT
 private slots:
-    void slidesLieWhereTheTableSays();
+    void slidePlaces_data();
+    void slidePlaces();
     void allSlidesShownUntilLoadThenOnlyTheStartPicture();
     void eachValueShowsOnlyItsSlide_data();
     void eachValueShowsOnlyItsSlide();
@@ -53,15 +54,29 @@ private slots:
     void eachSlideHoldsItsOwnPicture();
 };
 
-void TestSlideViewer::slidesLieWhereTheTableSays() {
+// Each slide's place and size in twips, as the main window's layout gives them; a slide is
+// shown at its picture's natural size, 15 twips to a pixel.
+void TestSlideViewer::slidePlaces_data() {
+    QTest::addColumn<int>("number");
+    QTest::addColumn<QRect>("twipsRect");
+    const int rows[16][5] = {
+        {1, 120, 120, 7500, 5370},  {2, 120, 240, 5985, 8490},  {3, 120, 120, 9000, 6000},  {4, 120, 120, 9480, 4800},
+        {5, 120, 120, 7650, 5340},  {6, 120, 120, 7065, 4710},  {7, 120, 120, 7080, 4725},  {8, 120, 120, 9000, 6000},
+        {9, 120, 120, 7200, 4635},  {10, 120, 120, 7500, 4995}, {11, 120, 120, 7680, 5760}, {12, 240, 120, 7320, 6000},
+        {13, 120, 120, 7680, 4575}, {14, 120, 120, 7680, 5115}, {15, 120, 120, 9000, 6750}, {16, 120, 120, 9000, 6750},
+    };
+    for (const auto& row : rows)
+        QTest::addRow("slide %d", row[0]) << row[0] << QRect(row[1], row[2], row[3], row[4]);
+}
+
+void TestSlideViewer::slidePlaces() {
+    QFETCH(int, number);
+    QFETCH(QRect, twipsRect);
     MainWindowFixture fixture;
     Form2 form(fixture.services);
-    for (const SlidePlace& place : slide_table::slides()) {
-        const QRect expected(twips::point(place.leftTwips, place.topTwips), place.pixelSize);
-        QCOMPARE(form.image(place.number)->geometry(), expected);
-    }
-    QCOMPARE(form.image(2)->geometry(), QRect(8, 16, 399, 566));
-    QCOMPARE(form.image(12)->geometry().topLeft(), QPoint(16, 8));
+    const QRect pixels(twipsRect.x() / 15, twipsRect.y() / 15, twipsRect.width() / 15, twipsRect.height() / 15);
+    QCOMPARE(form.image(number)->geometry(), pixels);
+    QCOMPARE(form.image(number)->picture().size(), pixels.size());
 }
 
 void TestSlideViewer::allSlidesShownUntilLoadThenOnlyTheStartPicture() {
@@ -223,7 +238,6 @@ void TestSlideViewer::eachSlideHoldsItsOwnPicture() {
     Form2 form(fixture.services);
     for (int number = 1; number <= slide_table::kSlideCount; ++number) {
         const QImage& picture = form.image(number)->picture();
-        QCOMPARE(picture.size(), slide_table::slide(number).pixelSize);
         QCOMPARE(picture, loadPicture(slide_table::resourcePath(number)));
     }
 }

@@ -3,6 +3,7 @@
 #include "scripted_pump.h"
 
 #include <QTest>
+#include <cmath>
 
 namespace {
 // 10:00:00, where the single-precision clock steps in 1/256 s.
@@ -18,6 +19,7 @@ private slots:
     void pumpsOnEveryTurnUntilLimit();
     void nestedDelayEndsOuterWaitAtNextTest();
     void speedChangeDuringWaitTakesEffectNextTime();
+    void waitAcrossMidnightEndsAfterNominalLength_data();
     void waitAcrossMidnightEndsAfterNominalLength();
     void clockStepsRoundTheWaitUp_data();
     void clockStepsRoundTheWaitUp();
@@ -105,15 +107,42 @@ void TestPacedDelay::speedChangeDuringWaitTakesEffectNextTime() {
     QCOMPARE(delay.paceFactor(), 1.7);
 }
 
+void TestPacedDelay::waitAcrossMidnightEndsAfterNominalLength_data() {
+    QTest::addColumn<int>("speed");
+    QTest::addColumn<double>("clockStep");
+    QTest::addColumn<int>("pumps");
+    QTest::addColumn<double>("lastReading");
+    // Started one clock step (1/128 s) before midnight. A reading below the start time is one
+    // taken after midnight and counts 86400 s more, so the wait ends at the first reading at or
+    // past start + pace factor × 0.005, counted on from the day before.
+    // v=1, the clock moved on by 1/128 s per pump: the first reading after midnight, 0, counts
+    // as 86400, past the limit 86400 − 1/128 + 0.004.
+    QTest::newRow("v=1, ends at midnight") << 1 << 1.0 / 128 << 1 << 0.0;
+    // v=10, by 1/512 s per pump: the limit lies 0.6875 ms past midnight. Readings 1 to 3 stand at
+    // most at 86400, reading 4 is 0 (86400 < limit), reading 5 is 1/512 s (past it).
+    QTest::newRow("v=10, ends past midnight") << 10 << 1.0 / 512 << 5 << 1.0 / 512;
+}
+
 void TestPacedDelay::waitAcrossMidnightEndsAfterNominalLength() {
-    // Started 2 ms before midnight; the limit lies 2 ms past it, where the clock reads 0.002.
-    FakeClock clock(86399.998);
-    ScriptedPump pump(&clock, 0.0005);
-    PacedDelay delay(clock, pump, [] { return std::int16_t(1); });
+    QFETCH(int, speed);
+    QFETCH(double, clockStep);
+    QFETCH(int, pumps);
+    QFETCH(double, lastReading);
+    const double start = 86400.0 - 1.0 / 128;
+    FakeClock clock(start);
+    ScriptedPump pump;
+    pump.onEveryCall([&](int call) {
+        // A wait that missed midnight would last a day; end it at once and let the counts fail.
+        if (call > 1000)
+            clock.set(start + 1.0);
+        else
+            clock.set(std::fmod(clock.now() + clockStep, 86400.0));
+    });
+    PacedDelay delay(clock, pump, [speed] { return std::int16_t(speed); });
     delay.run();
-    // It ended soon after midnight, not a day later: the clock stands just past 0.
-    QVERIFY(clock.now() < 1.0);
-    QVERIFY(pump.calls() < 100);
+    QCOMPARE(pump.calls(), pumps);
+    QCOMPARE(double(float(clock.now())), lastReading);
+    QCOMPARE(double(delay.delayStartTime()), start);
 }
 
 void TestPacedDelay::clockStepsRoundTheWaitUp_data() {

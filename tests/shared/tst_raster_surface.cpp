@@ -37,6 +37,8 @@ private slots:
     void redrawInWhiteErases_data();
     void redrawInWhiteErases();
     void pointsLinesBoxesLandWhereTwipsSay();
+    void boxOutlineExtent_data();
+    void boxOutlineExtent();
     void textOverprintRemovesCount();
     void clearKeepsPicturesAndDrawingsLieOverThem();
     void solidFillFillsCircles();
@@ -94,15 +96,63 @@ void TestRasterSurface::pointsLinesBoxesLandWhereTwipsSay() {
     QCOMPARE(image.pixel(7, 100), qRgb(0, 0, 0));
     QCOMPARE(image.pixel(340, 100), qRgb(0, 0, 0));
     QCOMPARE(image.pixel(341, 100), qRgb(255, 255, 255));
+}
 
-    // A marker box 40 twips up and left: its corners at both ends.
-    surface.setPoint(3000.0f, 3000.0f, colours::kMagenta);
-    surface.drawBoxBy(-45.0f, -45.0f, colours::kMagenta);
-    image = surface.composite();
-    QCOMPARE(image.pixel(200, 200), rgbOf(colours::kMagenta));
-    QCOMPARE(image.pixel(197, 197), rgbOf(colours::kMagenta));
-    QCOMPARE(image.pixel(197, 200), rgbOf(colours::kMagenta));
-    QCOMPARE(image.pixel(198, 198), qRgb(255, 255, 255));
+void TestRasterSurface::boxOutlineExtent_data() {
+    QTest::addColumn<int>("penWidth");
+    QTest::addColumn<QPointF>("corner");
+    QTest::addColumn<QPointF>("offset");
+    QTest::addColumn<QRect>("outline");
+    QTest::addColumn<QRect>("inside");
+    // Corners go to the nearest pixel (15 twips each); a stroke of width w centred on pixel c
+    // covers c - w/2 … c - w/2 + w - 1 (w/2 rounded down). The outline is the band between the
+    // two rectangles, edges included; what lies inside stays empty without solid fill.
+    // Corners 200 and 197: one pixel each side, two inside.
+    QTest::newRow("pen 1, 45 twips") << 1 << QPointF(3000, 3000) << QPointF(-45, -45)
+                                     << QRect(QPoint(197, 197), QPoint(200, 200))
+                                     << QRect(QPoint(198, 198), QPoint(199, 199));
+    // A marker box at the surface's own pen width: corners 200 and 197 (2960 / 15 = 197.3),
+    // edges 196..197 and 199..200, one pixel inside.
+    QTest::newRow("pen 2, marker box") << 2 << QPointF(3000, 3000) << QPointF(-40, -40)
+                                       << QRect(QPoint(196, 196), QPoint(200, 200))
+                                       << QRect(QPoint(198, 198), QPoint(198, 198));
+    // Corners 190 and 200: edges 189..191 and 199..201.
+    QTest::newRow("pen 3") << 3 << QPointF(3000, 3000) << QPointF(-150, -150)
+                           << QRect(QPoint(189, 189), QPoint(201, 201)) << QRect(QPoint(192, 192), QPoint(198, 198));
+    // Corners 180 and 200: edges 175..184 and 195..204.
+    QTest::newRow("pen 10") << 10 << QPointF(3000, 3000) << QPointF(-300, -300)
+                            << QRect(QPoint(175, 175), QPoint(204, 204)) << QRect(QPoint(185, 185), QPoint(194, 194));
+    // Fractions of a pixel: x 3007.4 → 200.49 → 200, 2967.4 → 197.83 → 198; y 3008 → 200.53 →
+    // 201, 2968 → 197.87 → 198.
+    QTest::newRow("pen 1, corners rounded")
+        << 1 << QPointF(3007.4, 3008) << QPointF(-40, -40) << QRect(QPoint(198, 198), QPoint(200, 201))
+        << QRect(QPoint(199, 199), QPoint(199, 200));
+}
+
+void TestRasterSurface::boxOutlineExtent() {
+    QFETCH(int, penWidth);
+    QFETCH(QPointF, corner);
+    QFETCH(QPointF, offset);
+    QFETCH(QRect, outline);
+    QFETCH(QRect, inside);
+    RasterSurface surface(DrawingSurface::Settings{});
+    surface.setPenWidth(penWidth);
+    surface.setPoint(float(corner.x()), float(corner.y()), colours::kMagenta);
+    surface.drawBoxBy(float(offset.x()), float(offset.y()), colours::kMagenta);
+    const QImage image = surface.composite();
+    const QRgb magenta = rgbOf(colours::kMagenta);
+    for (int y = outline.top() - 1; y <= outline.bottom() + 1; ++y) {
+        for (int x = outline.left() - 1; x <= outline.right() + 1; ++x) {
+            const bool onOutline = outline.contains(x, y) && !inside.contains(x, y);
+            QVERIFY2(
+                image.pixel(x, y) == (onOutline ? magenta : qRgb(255, 255, 255)),
+                qPrintable(
+                    QStringLiteral("pixel %1,%2 should be %3").arg(x).arg(y).arg(onOutline ? "magenta" : "white")));
+        }
+    }
+    // Nothing else on the surface: the set point lies in the outline's corner.
+    QCOMPARE(countPixelsNot(image, qRgb(255, 255, 255)),
+             outline.width() * outline.height() - inside.width() * inside.height());
 }
 
 void TestRasterSurface::textOverprintRemovesCount() {
@@ -118,7 +168,9 @@ void TestRasterSurface::textOverprintRemovesCount() {
         surface.print({k, word});
         QVERIFY(countPixelsNot(surface.composite(), qRgb(255, 255, 255)) > 50);
     }
-    // The last count stays; overprinting it removes every pixel of it.
+    // A run leaves the last count standing. " атомав" covers " атом" and " атома" but not
+    // " атомов": where that has its second "о" the overprint has "а", so edges of the "о" and
+    // of the "в" after it stay.
     surface.setForegroundColour(colours::kWhite);
     surface.setPoint(100.0f, 5850.0f, colours::kWhite);
     surface.print({5, " атомав"});

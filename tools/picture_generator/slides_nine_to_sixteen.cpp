@@ -320,8 +320,7 @@ void drawObservatoryDome(QPainter& p, qreal cx, qreal groundY, qreal r, qreal dr
     p.drawLine(QPointF(cx - r, domeY), QPointF(cx + r, domeY));
 }
 
-QImage paintGuideStar() {
-    const QSize size(480, 309);
+QImage paintGuideStar(const QSize& size) {
     QImage image = paint::canvas(size);
     QPainter p(&image);
     paint::prepare(p);
@@ -460,8 +459,7 @@ QImage paintGuideStar() {
 
 // --- slide 10: a laser star in a web of coloured points --------------------------------------------
 
-QImage paintStarWeb() {
-    const QSize size(500, 333);
+QImage paintStarWeb(const QSize& size) {
     QImage image = paint::canvas(size);
     QPainter p(&image);
     paint::prepare(p);
@@ -805,8 +803,7 @@ const std::vector<std::vector<QPointF>>& continents() {
     return shapes;
 }
 
-QImage paintWorldMap() {
-    const QSize size(512, 384);
+QImage paintWorldMap(const QSize& size) {
     QImage image = paint::canvas(size);
     QPainter p(&image);
     paint::prepare(p);
@@ -995,8 +992,7 @@ void drawMask(QPainter& p, const QPointF& at, qreal angle, qreal scale, bool hap
     p.restore();
 }
 
-QImage paintMasks() {
-    const QSize size(488, 400);
+QImage paintMasks(const QSize& size) {
     QImage image = paint::canvas(size);
     QPainter p(&image);
     paint::prepare(p);
@@ -1046,8 +1042,7 @@ QImage paintMasks() {
 
 // --- slide 13: a laser show above a concert crowd ------------------------------------------------
 
-QImage paintConcert() {
-    const QSize size(512, 305);
+QImage paintConcert(const QSize& size) {
     QImage image = paint::canvas(size);
     QPainter p(&image);
     paint::prepare(p);
@@ -1205,8 +1200,7 @@ QImage paintConcert() {
 
 // --- slide 14: a laser module and its beam --------------------------------------------------------
 
-QImage paintLaserModule() {
-    const QSize size(512, 341);
+QImage paintLaserModule(const QSize& size) {
     QImage image = paint::canvas(size);
     QPainter p(&image);
     paint::prepare(p);
@@ -1454,8 +1448,7 @@ void drawButtonCells(QPainter& p) {
     }
 }
 
-QImage paintPointers(bool beams) {
-    const QSize size(600, 450);
+QImage paintPointers(const QSize& size, bool beams) {
     QImage image = paint::canvas(size);
     QPainter p(&image);
     paint::prepare(p);
@@ -1500,13 +1493,13 @@ QImage paintPointers(bool beams) {
 
 std::vector<PictureRecipe> slidesNineToSixteen() {
     return {
-        {QStringLiteral("slide09.jpg"), QSize(480, 309), paintGuideStar},
-        {QStringLiteral("slide10.jpg"), QSize(500, 333), paintStarWeb},
-        {QStringLiteral("slide11.jpg"), QSize(512, 384), paintWorldMap},
-        {QStringLiteral("slide12.jpg"), QSize(488, 400), paintMasks},
-        {QStringLiteral("slide13.jpg"), QSize(512, 305), paintConcert},
-        {QStringLiteral("slide14.jpg"), QSize(512, 341), paintLaserModule},
-        {QStringLiteral("slide15.jpg"), QSize(600, 450), [] { return paintPointers(false); }},
-        {QStringLiteral("slide16.jpg"), QSize(600, 450), [] { return paintPointers(true); }},
+        slideRecipe(9, paintGuideStar),
+        slideRecipe(10, paintStarWeb),
+        slideRecipe(11, paintWorldMap),
+        slideRecipe(12, paintMasks),
+        slideRecipe(13, paintConcert),
+        slideRecipe(14, paintLaserModule),
+        slideRecipe(15, [](const QSize& size) { return paintPointers(size, false); }),
+        slideRecipe(16, [](const QSize& size) { return paintPointers(size, true); }),
     };
 }

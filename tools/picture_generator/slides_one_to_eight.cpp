@@ -500,8 +500,7 @@ void drawProfileFace(QPainter& p, const QTransform& place, const FaceStyle& styl
 
 // --- slide 1: cutting a steel sheet --------------------------------------------------------------
 
-QImage paintSlide01() {
-    const QSize size(500, 358);
+QImage paintSlide01(const QSize& size) {
     QImage image = startCanvas(size, QColor(12, 13, 16));
     QPainter p(&image);
     paint::prepare(p);
@@ -886,8 +885,7 @@ void drawAudience(QPainter& p, qreal top, qreal width, qreal bottom, unsigned se
     p.drawPath(solid);
 }
 
-QImage paintSlide02() {
-    const QSize size(399, 566);
+QImage paintSlide02(const QSize& size) {
     QImage image = startCanvas(size, QColor(3, 3, 8));
     QPainter p(&image);
     paint::prepare(p);
@@ -996,8 +994,7 @@ void drawEngraving(QPainter& p, const QTransform& onPlate, const QPainterPath& t
     p.restore();
 }
 
-QImage paintSlide03() {
-    const QSize size(600, 400);
+QImage paintSlide03(const QSize& size) {
     QImage image = startCanvas(size, QColor(14, 16, 20));
     QPainter p(&image);
     paint::prepare(p);
@@ -1157,8 +1154,7 @@ QPainterPath stencilLetters(const QString& text, const QFont& font, const QPoint
     return all;
 }
 
-QImage paintSlide04() {
-    const QSize size(632, 320);
+QImage paintSlide04(const QSize& size) {
     QImage image = startCanvas(size, QColor(10, 11, 14));
     QPainter p(&image);
     paint::prepare(p);
@@ -1347,8 +1343,7 @@ void drawBox(QPainter& p, const QRectF& front, qreal depth, qreal rise, const QC
     p.drawPolygon(top);
 }
 
-QImage paintSlide05() {
-    const QSize size(510, 356);
+QImage paintSlide05(const QSize& size) {
     QImage image = startCanvas(size, QColor(220, 226, 232));
     QPainter p(&image);
     paint::prepare(p);
@@ -1654,8 +1649,7 @@ void drawRail(QPainter& p, const QPointF& a, const QPointF& b, qreal h, qreal to
     p.drawLine(a, b);
 }
 
-QImage paintSlide06() {
-    const QSize size(471, 314);
+QImage paintSlide06(const QSize& size) {
     QImage image = startCanvas(size, QColor(40, 36, 34));
     QPainter p(&image);
     paint::prepare(p);
@@ -1951,8 +1945,7 @@ void drawHandpiece(QPainter& p, const QPointF& tip, qreal angle, qreal length, q
     p.restore();
 }
 
-QImage paintSlide07() {
-    const QSize size(472, 315);
+QImage paintSlide07(const QSize& size) {
     QImage image = startCanvas(size, QColor(200, 214, 214));
     QPainter p(&image);
     paint::prepare(p);
@@ -2045,8 +2038,7 @@ QImage paintSlide07() {
     return image;
 }
 
-QImage paintSlide08() {
-    const QSize size(600, 400);
+QImage paintSlide08(const QSize& size) {
     QImage image = startCanvas(size, QColor(190, 200, 206));
     QPainter p(&image);
     paint::prepare(p);
@@ -2204,13 +2196,8 @@ QImage paintSlide08() {
 
 std::vector<PictureRecipe> slidesOneToEight() {
     return {
-        {QStringLiteral("slide01.jpg"), QSize(500, 358), paintSlide01},
-        {QStringLiteral("slide02.jpg"), QSize(399, 566), paintSlide02},
-        {QStringLiteral("slide03.jpg"), QSize(600, 400), paintSlide03},
-        {QStringLiteral("slide04.jpg"), QSize(632, 320), paintSlide04},
-        {QStringLiteral("slide05.jpg"), QSize(510, 356), paintSlide05},
-        {QStringLiteral("slide06.jpg"), QSize(471, 314), paintSlide06},
-        {QStringLiteral("slide07.jpg"), QSize(472, 315), paintSlide07},
-        {QStringLiteral("slide08.jpg"), QSize(600, 400), paintSlide08},
+        slideRecipe(1, paintSlide01), slideRecipe(2, paintSlide02), slideRecipe(3, paintSlide03),
+        slideRecipe(4, paintSlide04), slideRecipe(5, paintSlide05), slideRecipe(6, paintSlide06),
+        slideRecipe(7, paintSlide07), slideRecipe(8, paintSlide08),
     };
 }
