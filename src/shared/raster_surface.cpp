@@ -10,6 +10,10 @@
 #include <cmath>
 
 namespace {
+// Lines and circles go through the toolkit's rasteriser, which may set a pixel beyond the
+// stroke where a slanted edge is rounded.
+constexpr int kRasterMargin = 1;
+
 // 96 dots per inch, so that point sizes come out as on the usual screen.
 constexpr int kDotsPerMeter = 3780;
 
@@ -102,8 +106,8 @@ QRect RasterSurface::takeDirtyArea() {
         m_dirtyLeft > m_dirtyRight
             ? QRect()
             : QRect(QPoint(m_dirtyLeft, m_dirtyTop), QPoint(m_dirtyRight, m_dirtyBottom)).intersected(m_layer.rect());
-    m_dirtyLeft = m_dirtyTop = 1;
-    m_dirtyRight = m_dirtyBottom = 0;
+    m_dirtyLeft = m_dirtyTop = kCleanLow;
+    m_dirtyRight = m_dirtyBottom = kCleanHigh;
     return area;
 }
 
@@ -130,13 +134,14 @@ void RasterSurface::fillPixels(quint32* pixels, int left, int top, int right, in
 // Points and boxes are axis-parallel and by far the most numerous primitives (a wave step
 // draws 81 of each, an emission step 505), so they are written straight into the layer.
 // A stroke of pen width w centred on pixel c covers c − w/2 … c − w/2 + w − 1.
-QRect RasterSurface::stroke(const QPoint& centre) const {
+QRect RasterSurface::stroked(const QRect& centres) const {
     const int width = penWidth();
-    return QRect(centre.x() - width / 2, centre.y() - width / 2, width, width);
+    return centres.adjusted(-(width / 2), -(width / 2), width - 1 - width / 2, width - 1 - width / 2);
 }
 
 void RasterSurface::paintPoint(float x, float y, ColourValue colour) {
-    const QRect dot = stroke(toPixel(x, y));
+    const QPoint centre = toPixel(x, y);
+    const QRect dot = stroked(QRect(centre, centre));
     fillPixels(reinterpret_cast<quint32*>(m_layer.bits()), dot.left(), dot.top(), dot.right(), dot.bottom(),
                opaque(colour));
     markDirty(dot.left(), dot.top(), dot.right(), dot.bottom());
@@ -153,16 +158,14 @@ void RasterSurface::paintLine(float x1, float y1, float x2, float y2, ColourValu
     QPainter painter(&m_layer);
     painter.setPen(pen(colour));
     painter.drawLine(from, to);
-    const int margin = penWidth() + 1;
-    markDirty(spanning(from, to).adjusted(-margin, -margin, margin, margin));
+    markDirty(stroked(spanning(from, to)).adjusted(-kRasterMargin, -kRasterMargin, kRasterMargin, kRasterMargin));
 }
 
 void RasterSurface::paintBox(float x1, float y1, float x2, float y2, ColourValue colour) {
-    const QRect box = spanning(toPixel(x1, y1), toPixel(x2, y2));
-    const int half = penWidth() / 2;
+    const QRect outline = stroked(spanning(toPixel(x1, y1), toPixel(x2, y2)));
     // The outer and inner edges of the outline.
-    const int left = box.left() - half, right = box.right() - half + penWidth() - 1;
-    const int top = box.top() - half, bottom = box.bottom() - half + penWidth() - 1;
+    const int left = outline.left(), right = outline.right();
+    const int top = outline.top(), bottom = outline.bottom();
     const int innerLeft = left + penWidth(), innerRight = right - penWidth();
     const int innerTop = top + penWidth(), innerBottom = bottom - penWidth();
     auto* pixels = reinterpret_cast<quint32*>(m_layer.bits());
@@ -183,8 +186,8 @@ void RasterSurface::paintCircle(float x, float y, float radius, ColourValue colo
     painter.setPen(pen(colour));
     painter.setBrush(solidFill() ? QBrush(colours::toQColor(fillColour())) : QBrush(Qt::NoBrush));
     painter.drawEllipse(centre, r, r);
-    const int margin = r + penWidth() + 1;
-    markDirty(QRect(centre, centre).adjusted(-margin, -margin, margin, margin));
+    const int reach = r + kRasterMargin;
+    markDirty(stroked(QRect(centre, centre)).adjusted(-reach, -reach, reach, reach));
 }
 
 void RasterSurface::paintText(float x, float y, const QString& text, ColourValue colour) {

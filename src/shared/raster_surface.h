@@ -8,6 +8,7 @@
 #include <QRect>
 #include <algorithm>
 #include <functional>
+#include <limits>
 #include <vector>
 
 // The drawing surface on pixels. The drawings live in a transparent layer above the
@@ -76,7 +77,8 @@ private:
     }
     // Fills the pixels from left, top to right, bottom, both included, clipped to the layer.
     void fillPixels(quint32* pixels, int left, int top, int right, int bottom, quint32 pixel) const;
-    QRect stroke(const QPoint& centre) const;
+    // The pixels a stroke of the pen width covers, centred on each pixel of `centres`.
+    QRect stroked(const QRect& centres) const;
     QPen pen(ColourValue colour) const;
 
     QImage m_layer;
@@ -85,5 +87,8 @@ private:
     qsizetype m_stride;
     std::vector<Picture> m_pictures;
     std::function<void()> m_dirty;
-    int m_dirtyLeft = 1, m_dirtyTop = 1, m_dirtyRight = 0, m_dirtyBottom = 0;
+    // Nothing pending: an empty span that the first change replaces, whatever its place.
+    static constexpr int kCleanLow = std::numeric_limits<int>::max();
+    static constexpr int kCleanHigh = std::numeric_limits<int>::min();
+    int m_dirtyLeft = kCleanLow, m_dirtyTop = kCleanLow, m_dirtyRight = kCleanHigh, m_dirtyBottom = kCleanHigh;
 };
