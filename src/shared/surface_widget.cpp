@@ -25,8 +25,20 @@ SurfaceWidget::SurfaceWidget(const DrawingSurface::Settings& settings, int leftT
 
 void SurfaceWidget::paintEvent(QPaintEvent* event) {
     QPainter painter(this);
+    const QRect drawingArea(QPoint(kBorder, kBorder), RasterSurface::innerPixelSize());
+    // Nearly every paint is a drawing step's changed area, well inside the border.
+    if (!drawingArea.contains(event->rect()))
+        paintBorder(painter);
+    const QRect inner = event->rect().intersected(drawingArea).translated(-kBorder, -kBorder);
+    if (inner.isEmpty())
+        return;
+    painter.translate(kBorder, kBorder);
+    m_surface.paintArea(painter, inner);
+}
+
+// A sunken single border: dark above and left, light below and right.
+void SurfaceWidget::paintBorder(QPainter& painter) const {
     const QRect outer = rect();
-    // A sunken single border: dark above and left, light below and right.
     painter.fillRect(outer, palette().color(QPalette::Window));
     painter.setPen(palette().color(QPalette::Mid));
     painter.drawLine(outer.topLeft(), outer.topRight());
@@ -37,11 +49,6 @@ void SurfaceWidget::paintEvent(QPaintEvent* event) {
     painter.setPen(palette().color(QPalette::Light));
     painter.drawLine(outer.bottomLeft(), outer.bottomRight());
     painter.drawLine(outer.topRight(), outer.bottomRight());
-    painter.translate(kBorder, kBorder);
-    const QRect inner =
-        event->rect().translated(-kBorder, -kBorder).intersected(QRect(QPoint(0, 0), RasterSurface::innerPixelSize()));
-    if (!inner.isEmpty())
-        m_surface.paintArea(painter, inner);
 }
 
 void SurfaceWidget::mousePressEvent(QMouseEvent* event) {
@@ -60,7 +67,9 @@ void SurfaceWidget::mouseReleaseEvent(QMouseEvent* event) {
 
 bool SurfaceWidget::event(QEvent* event) {
     if (event->type() == kRequestUpdate) {
-        update(m_surface.takeDirtyArea().translated(kBorder, kBorder));
+        // Painted here and now: this request already waited for the step's last drawing call,
+        // and asking for a paint later would cost the paced delay another turn of the pump.
+        repaint(m_surface.takeDirtyArea().translated(kBorder, kBorder));
         return true;
     }
     return QWidget::event(event);
