@@ -77,14 +77,22 @@ private:
     }
     // Fills the pixels from left, top to right, bottom, both included, clipped to the layer.
     void fillPixels(quint32* pixels, int left, int top, int right, int bottom, quint32 pixel) const;
-    // The pixels a stroke of the pen width covers, centred on each pixel of `centres`.
-    QRect stroked(const QRect& centres) const;
+    // The pixels a stroke of the pen width covers, centred on each pixel of `centres`: for pen
+    // width w and centre c, c − w/2 … c − w/2 + w − 1.
+    QRect stroked(const QRect& centres) const {
+        const int width = penWidth();
+        return centres.adjusted(-(width / 2), -(width / 2), width - 1 - width / 2, width - 1 - width / 2);
+    }
     QPen pen(ColourValue colour) const;
+    // The pixel of a place in twips, remembered for the next call.
+    QPoint pixelOf(float x, float y);
 
     QImage m_layer;
     QFont m_font;
     QSize m_layerSize;
     qsizetype m_stride;
+    float m_lastX = 0.0f, m_lastY = 0.0f;
+    QPoint m_lastPixel{0, 0};
     std::vector<Picture> m_pictures;
     std::function<void()> m_dirty;
     // Nothing pending: an empty span that the first change replaces, whatever its place.
