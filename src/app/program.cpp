@@ -1,6 +1,8 @@
 #include "program.h"
 
 #include "control_font.h"
+#include "controls.h"
+#include "slide_viewer.h"
 
 #include "form1.h"
 #include "form2.h"
@@ -19,6 +21,9 @@ Program::Program() : m_windows(m_clock, m_pump, m_nesting) {
 }
 
 void Program::start() {
+    // The start window's slides are decoded on the other cores while this thread sets up the
+    // fonts; the window waits for each when it takes it.
+    decodePicturesAhead(SlideViewer::picturePaths());
     installControlFontSubstitution();
     m_windows.showForm(kStartWindow);
 }

@@ -8,6 +8,7 @@
 #include <QScrollBar>
 #include <QWidget>
 #include <initializer_list>
+#include <vector>
 
 // The standard controls of the program's windows, with the behaviour the windows rely on.
 
@@ -74,5 +75,9 @@ private:
     bool m_pressed = false;
 };
 
-// Loads one of the pictures carried inside the program; a null image if it is missing.
+// Loads one of the pictures carried inside the program; a null image if it is missing. A
+// picture decoded ahead is waited for and handed over, and is then no longer held there.
 QImage loadPicture(const QString& resourcePath);
+// Starts decoding pictures side by side, each on a thread of its own, while the caller goes on
+// (for the pictures of a window about to be made). Each thread ends when its picture is loaded.
+void decodePicturesAhead(const std::vector<QString>& resourcePaths);
