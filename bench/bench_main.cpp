@@ -10,6 +10,10 @@ int main(int argc, char** argv) {
         int childArgc = 1;
         return runStartupChild(childArgc, argv, std::atoi(argv[2]));
     }
+    if (argc == 3 && std::strcmp(argv[1], kEmptyWindowChildFlag) == 0) {
+        int childArgc = 1;
+        return runEmptyWindowChild(childArgc, argv, std::atoi(argv[2]));
+    }
     QApplication app(argc, argv);
     benchmark::Initialize(&argc, argv);
     benchmark::RunSpecifiedBenchmarks();

@@ -1,9 +1,9 @@
 // What one step of each animation costs to draw on the real raster surface, against the
 // shortest paced delay (4 ms).
+#include "bench_fakes.h"
 #include "bench_support.h"
 #include "emission_steps.h"
 #include "form1_model.h"
-#include "form4_controls.h"
 #include "form4_model.h"
 #include "path_steps.h"
 #include "raster_surface.h"
@@ -83,25 +83,6 @@ void EmissionStep505PointsAndBoxes(benchmark::State& state) {
     }
     reportRatio(state, seconds);
 }
-
-class QuietNavigator : public Navigator {
-public:
-    void showForm(FormId) override {}
-    void hideForm(FormId) override {}
-    void endProgram() override {}
-};
-
-class PulseControls : public Form4Controls {
-public:
-    std::int16_t speedValue() const override { return 10; }
-    void setSpeedLabelText(const QString&) override {}
-    void setStartStopText(const QString&) override {}
-    QString beamButtonText() const override { return {}; }
-    void setBeamButtonText(const QString&) override {}
-    void setExplanationText(const QString&) override {}
-    void setBeamOffPictureVisible(bool) override {}
-    void setBeamOnPictureVisible(bool) override {}
-};
 
 void PulseAdvance(benchmark::State& state) {
     DrawingSurface::Settings settings;

@@ -4,12 +4,15 @@
 #include "bench_support.h"
 
 #include "program.h"
+#include "twips.h"
 #include "window_manager.h"
 
 #include <QApplication>
 #include <QWindow>
 #include <benchmark/benchmark.h>
 #include <cstdio>
+#include <optional>
+#include <string>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -42,43 +45,73 @@ int runStartupChild(int argc, char** argv, int reportFd) {
     return 0;
 }
 
+int runEmptyWindowChild(int argc, char** argv, int reportFd) {
+    QApplication app(argc, argv);
+    QWidget window;
+    window.resize(twips::size(14085, 8550));
+    window.show();
+    waitUntilExposed(&window);
+    const char ready = 'r';
+    const double megabytes = peakMemoryMegabytes();
+    if (write(reportFd, &ready, 1) != 1 || write(reportFd, &megabytes, sizeof megabytes) != sizeof megabytes)
+        return 1;
+    return 0;
+}
+
 namespace {
 
-void StartUpToMainWindow(benchmark::State& state) {
-    double startup = 0, memory = 0;
-    for (auto _ : state) {
-        int fds[2];
-        if (pipe(fds) != 0) {
-            state.SkipWithError("pipe");
-            return;
-        }
-        const auto start = BenchClock::now();
-        const pid_t child = fork();
-        if (child == 0) {
-            close(fds[0]);
-            const std::string fd = std::to_string(fds[1]);
-            execl("/proc/self/exe", "ruby_laser_bench", kStartupChildFlag, fd.c_str(), nullptr);
-            _exit(127);
-        }
-        close(fds[1]);
-        char ready = 0;
-        double megabytes = 0;
-        const bool ok = read(fds[0], &ready, 1) == 1;
-        startup += secondsSince(start);
-        const bool memoryOk = read(fds[0], &megabytes, sizeof megabytes) == sizeof megabytes;
+struct Start {
+    double seconds = 0;
+    double megabytes = 0;
+};
+
+// Starts this binary as a child in the given role; how long until it reports its window shown.
+std::optional<Start> startChild(const char* flag) {
+    int fds[2];
+    if (pipe(fds) != 0)
+        return std::nullopt;
+    const auto start = BenchClock::now();
+    const pid_t child = fork();
+    if (child == 0) {
         close(fds[0]);
-        int status = 0;
-        waitpid(child, &status, 0);
-        if (!ok || !memoryOk) {
+        const std::string fd = std::to_string(fds[1]);
+        execl("/proc/self/exe", "ruby_laser_bench", flag, fd.c_str(), nullptr);
+        _exit(127);
+    }
+    close(fds[1]);
+    char ready = 0;
+    Start result;
+    const bool ok = read(fds[0], &ready, 1) == 1;
+    result.seconds = secondsSince(start);
+    const bool memoryOk = read(fds[0], &result.megabytes, sizeof result.megabytes) == sizeof result.megabytes;
+    close(fds[0]);
+    int status = 0;
+    waitpid(child, &status, 0);
+    if (!ok || !memoryOk)
+        return std::nullopt;
+    return result;
+}
+
+// The program's start and an empty window's, in turn, so that both see the same machine.
+void StartUpToMainWindow(benchmark::State& state) {
+    double program = 0, empty = 0, memory = 0;
+    for (auto _ : state) {
+        const std::optional<Start> emptyStart = startChild(kEmptyWindowChildFlag);
+        const std::optional<Start> programStart = startChild(kStartupChildFlag);
+        if (!emptyStart || !programStart) {
             state.SkipWithError("the child did not report");
             return;
         }
-        memory = std::max(memory, megabytes);
+        empty += emptyStart->seconds;
+        program += programStart->seconds;
+        memory = std::max(memory, programStart->megabytes);
     }
-    state.counters["ms_to_main_window"] = 1000.0 * startup / double(state.iterations());
+    state.counters["ms_to_main_window"] = 1000.0 * program / double(state.iterations());
+    state.counters["ms_to_empty_window"] = 1000.0 * empty / double(state.iterations());
+    state.counters["ratio_to_empty"] = program / empty;
     state.counters["peak_MB"] = memory;
 }
 
 } // namespace
 
-BENCHMARK(StartUpToMainWindow)->Unit(benchmark::kMillisecond)->Iterations(5);
+BENCHMARK(StartUpToMainWindow)->Unit(benchmark::kMillisecond)->Iterations(10);

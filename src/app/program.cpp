@@ -1,5 +1,8 @@
 #include "program.h"
 
+#include "controls.h"
+#include "slide_viewer.h"
+
 #include "form1.h"
 #include "form2.h"
 #include "form3.h"
@@ -17,5 +20,8 @@ Program::Program() : m_windows(m_clock, m_pump, m_nesting) {
 }
 
 void Program::start() {
+    // The start window's slides are decoded on the other cores while this thread registers the
+    // face and builds the window; the window waits for each when it takes it.
+    decodePicturesAhead(SlideViewer::picturePaths());
     m_windows.showForm(kStartWindow);
 }

@@ -5,12 +5,16 @@
 
 #include <array>
 #include <cstdint>
+#include <vector>
 
 // The slides of the main window: sixteen image controls, one picture each, decoded once when
 // the viewer is made. Afterwards a change of slide only changes which control is visible.
 class SlideViewer {
 public:
     explicit SlideViewer(QWidget* window);
+
+    // The pictures of the sixteen slides, in the order of the slides.
+    static std::vector<QString> picturePaths();
 
     // Slide 1 to 16 (the control ImageN).
     ImageControl* slide(int number) const { return m_slides.at(std::size_t(number - 1)); }

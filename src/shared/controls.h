@@ -11,6 +11,7 @@
 #include <initializer_list>
 #include <optional>
 #include <utility>
+#include <vector>
 
 // The standard controls of the program's windows, with the behaviour the windows rely on.
 
@@ -95,5 +96,9 @@ private:
     QImage m_picture;
 };
 
-// Loads one of the pictures carried inside the program; a null image if it is missing.
+// Loads one of the pictures carried inside the program; a null image if it is missing. A
+// picture decoded ahead is waited for and handed over, and is then no longer held there.
 QImage loadPicture(const QString& resourcePath);
+// Starts decoding pictures side by side, each on a thread of its own, while the caller goes on
+// (for the pictures of a window about to be made). Each thread ends when its picture is loaded.
+void decodePicturesAhead(const std::vector<QString>& resourcePaths);

@@ -13,10 +13,13 @@ void PacedDelay::run() {
         const double limit = double(m_delayStartTime) + m_paceFactor * kSecondsPerPaceUnit;
         // The clock starts again at 0 at midnight; counted on from the day before, a wait
         // that spans midnight still ends after its nominal length.
-        if (now < double(m_delayStartTime))
+        const bool pastMidnight = now < double(m_delayStartTime);
+        if (pastMidnight)
             now += kSecondsPerDay;
         if (!(now < limit))
             return;
-        m_pump.pumpEvents();
+        // Until the clock can next reach the limit there is nothing to test, so the pump may
+        // sleep until then unless an event comes first.
+        m_pump.pumpEventsWaiting(m_clock.timeUntilReading(pastMidnight ? limit - kSecondsPerDay : limit));
     }
 }

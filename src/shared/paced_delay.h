@@ -14,7 +14,7 @@
 class PacedDelay {
 public:
     static constexpr double kSecondsPerPaceUnit = 0.005;
-    static constexpr double kSecondsPerDay = 86400.0;
+    static constexpr double kSecondsPerDay = SecondsClock::kSecondsPerDay;
 
     PacedDelay(SecondsClock& clock, EventPump& pump, std::function<std::int16_t()> speedValue);
     virtual ~PacedDelay() = default;

@@ -10,6 +10,10 @@
 #include <cmath>
 
 namespace {
+// Lines and circles go through the toolkit's rasteriser, which may set a pixel beyond the
+// stroke where a slanted edge is rounded.
+constexpr int kRasterMargin = 1;
+
 // 96 dots per inch, so that point sizes come out as on the usual screen.
 constexpr int kDotsPerMeter = 3780;
 
@@ -102,8 +106,8 @@ QRect RasterSurface::takeDirtyArea() {
         m_dirtyLeft > m_dirtyRight
             ? QRect()
             : QRect(QPoint(m_dirtyLeft, m_dirtyTop), QPoint(m_dirtyRight, m_dirtyBottom)).intersected(m_layer.rect());
-    m_dirtyLeft = m_dirtyTop = 1;
-    m_dirtyRight = m_dirtyBottom = 0;
+    m_dirtyLeft = m_dirtyTop = kCleanLow;
+    m_dirtyRight = m_dirtyBottom = kCleanHigh;
     return area;
 }
 
@@ -129,14 +133,19 @@ void RasterSurface::fillPixels(quint32* pixels, int left, int top, int right, in
 
 // Points and boxes are axis-parallel and by far the most numerous primitives (a wave step
 // draws 81 of each, an emission step 505), so they are written straight into the layer.
-// A stroke of pen width w centred on pixel c covers c − w/2 … c − w/2 + w − 1.
-QRect RasterSurface::stroke(const QPoint& centre) const {
-    const int width = penWidth();
-    return QRect(centre.x() - width / 2, centre.y() - width / 2, width, width);
+// A box is drawn from the current position, which is nearly always the point just set.
+QPoint RasterSurface::pixelOf(float x, float y) {
+    if (x != m_lastX || y != m_lastY) {
+        m_lastX = x;
+        m_lastY = y;
+        m_lastPixel = toPixel(x, y);
+    }
+    return m_lastPixel;
 }
 
 void RasterSurface::paintPoint(float x, float y, ColourValue colour) {
-    const QRect dot = stroke(toPixel(x, y));
+    const QPoint centre = pixelOf(x, y);
+    const QRect dot = stroked(QRect(centre, centre));
     fillPixels(reinterpret_cast<quint32*>(m_layer.bits()), dot.left(), dot.top(), dot.right(), dot.bottom(),
                opaque(colour));
     markDirty(dot.left(), dot.top(), dot.right(), dot.bottom());
@@ -153,27 +162,40 @@ void RasterSurface::paintLine(float x1, float y1, float x2, float y2, ColourValu
     QPainter painter(&m_layer);
     painter.setPen(pen(colour));
     painter.drawLine(from, to);
-    const int margin = penWidth() + 1;
-    markDirty(spanning(from, to).adjusted(-margin, -margin, margin, margin));
+    markDirty(stroked(spanning(from, to)).adjusted(-kRasterMargin, -kRasterMargin, kRasterMargin, kRasterMargin));
 }
 
 void RasterSurface::paintBox(float x1, float y1, float x2, float y2, ColourValue colour) {
-    const QRect box = spanning(toPixel(x1, y1), toPixel(x2, y2));
-    const int half = penWidth() / 2;
-    // The outer and inner edges of the outline.
-    const int left = box.left() - half, right = box.right() - half + penWidth() - 1;
-    const int top = box.top() - half, bottom = box.bottom() - half + penWidth() - 1;
-    const int innerLeft = left + penWidth(), innerRight = right - penWidth();
-    const int innerTop = top + penWidth(), innerBottom = bottom - penWidth();
-    auto* pixels = reinterpret_cast<quint32*>(m_layer.bits());
+    const QRect outline = stroked(spanning(pixelOf(x1, y1), toPixel(x2, y2)));
+    const int width = penWidth();
+    // The inner edges of the outline; under solid fill what lies between them is filled.
+    const int innerLeft = outline.left() + width, innerRight = outline.right() - width;
+    const int innerTop = outline.top() + width, innerBottom = outline.bottom() - width;
+    const int left = std::max(outline.left(), 0), right = std::min(outline.right(), m_layerSize.width() - 1);
+    const int top = std::max(outline.top(), 0), bottom = std::min(outline.bottom(), m_layerSize.height() - 1);
+    quint32* const pixels = reinterpret_cast<quint32*>(m_layer.bits());
     const quint32 pixel = opaque(colour);
-    if (solidFill())
-        fillPixels(pixels, innerLeft, innerTop, innerRight, innerBottom, opaque(fillColour()));
-    fillPixels(pixels, left, top, right, innerTop - 1, pixel);
-    fillPixels(pixels, left, innerBottom + 1, right, bottom, pixel);
-    fillPixels(pixels, left, innerTop, innerLeft - 1, innerBottom, pixel);
-    fillPixels(pixels, innerRight + 1, innerTop, right, innerBottom, pixel);
-    markDirty(left, top, right, bottom);
+    const bool filled = solidFill();
+    const quint32 fill = opaque(fillColour());
+    // Row by row in one pass: an emission step draws 505 of these boxes.
+    for (int y = top; y <= bottom; ++y) {
+        quint32* const row = pixels + qsizetype(y) * m_stride;
+        if (y < innerTop || y > innerBottom) {
+            for (int x = left; x <= right; ++x)
+                row[x] = pixel;
+            continue;
+        }
+        const int leftEnd = std::min(innerLeft - 1, right), rightStart = std::max(innerRight + 1, left);
+        for (int x = left; x <= leftEnd; ++x)
+            row[x] = pixel;
+        for (int x = rightStart; x <= right; ++x)
+            row[x] = pixel;
+        if (filled) {
+            for (int x = std::max(innerLeft, left), end = std::min(innerRight, right); x <= end; ++x)
+                row[x] = fill;
+        }
+    }
+    markDirty(outline.left(), outline.top(), outline.right(), outline.bottom());
 }
 
 void RasterSurface::paintCircle(float x, float y, float radius, ColourValue colour) {
@@ -183,8 +205,8 @@ void RasterSurface::paintCircle(float x, float y, float radius, ColourValue colo
     painter.setPen(pen(colour));
     painter.setBrush(solidFill() ? QBrush(colours::toQColor(fillColour())) : QBrush(Qt::NoBrush));
     painter.drawEllipse(centre, r, r);
-    const int margin = r + penWidth() + 1;
-    markDirty(QRect(centre, centre).adjusted(-margin, -margin, margin, margin));
+    const int reach = r + kRasterMargin;
+    markDirty(stroked(QRect(centre, centre)).adjusted(-reach, -reach, reach, reach));
 }
 
 void RasterSurface::paintText(float x, float y, const QString& text, ColourValue colour) {

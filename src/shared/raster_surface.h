@@ -8,6 +8,7 @@
 #include <QRect>
 #include <algorithm>
 #include <functional>
+#include <limits>
 #include <vector>
 
 // The drawing surface on pixels. The drawings live in a transparent layer above the
@@ -76,14 +77,26 @@ private:
     }
     // Fills the pixels from left, top to right, bottom, both included, clipped to the layer.
     void fillPixels(quint32* pixels, int left, int top, int right, int bottom, quint32 pixel) const;
-    QRect stroke(const QPoint& centre) const;
+    // The pixels a stroke of the pen width covers, centred on each pixel of `centres`: for pen
+    // width w and centre c, c − w/2 … c − w/2 + w − 1.
+    QRect stroked(const QRect& centres) const {
+        const int width = penWidth();
+        return centres.adjusted(-(width / 2), -(width / 2), width - 1 - width / 2, width - 1 - width / 2);
+    }
     QPen pen(ColourValue colour) const;
+    // The pixel of a place in twips, remembered for the next call.
+    QPoint pixelOf(float x, float y);
 
     QImage m_layer;
     QFont m_font;
     QSize m_layerSize;
     qsizetype m_stride;
+    float m_lastX = 0.0f, m_lastY = 0.0f;
+    QPoint m_lastPixel{0, 0};
     std::vector<Picture> m_pictures;
     std::function<void()> m_dirty;
-    int m_dirtyLeft = 1, m_dirtyTop = 1, m_dirtyRight = 0, m_dirtyBottom = 0;
+    // Nothing pending: an empty span that the first change replaces, whatever its place.
+    static constexpr int kCleanLow = std::numeric_limits<int>::max();
+    static constexpr int kCleanHigh = std::numeric_limits<int>::min();
+    int m_dirtyLeft = kCleanLow, m_dirtyTop = kCleanLow, m_dirtyRight = kCleanHigh, m_dirtyBottom = kCleanHigh;
 };

@@ -1,7 +1,55 @@
 #include "seconds_clock.h"
 
-#include <QTime>
+#include <QtGlobal>
+#include <algorithm>
+#include <cmath>
+#include <ctime>
+
+namespace {
+constexpr qint64 kMsPerDay = 86'400'000;
+
+struct LocalMoment {
+    qint64 msSinceMidnight;
+    std::chrono::nanoseconds intoMs; // how far the moment lies into that millisecond
+};
+
+// Local time, to the millisecond as the seconds clock counts it. The time zone is looked up
+// once: the paced delay reads the clock hundreds of times a second, and looking the zone up
+// again each time would cost a file-system call per reading.
+LocalMoment localNow() {
+    timespec now{};
+    clock_gettime(CLOCK_REALTIME, &now);
+    tm local{};
+    const time_t seconds = now.tv_sec;
+    localtime_r(&seconds, &local);
+    const qint64 wholeSeconds = (qint64(local.tm_hour) * 60 + local.tm_min) * 60 + local.tm_sec;
+    return {wholeSeconds * 1000 + now.tv_nsec / 1'000'000, std::chrono::nanoseconds(now.tv_nsec % 1'000'000)};
+}
+
+// The reading at a whole count of milliseconds since midnight, counted on into the next day.
+double readingAt(qint64 ms) {
+    return double(float(double(ms % kMsPerDay) / 1000.0)) + SecondsClock::kSecondsPerDay * double(ms / kMsPerDay);
+}
+
+// The first count of milliseconds whose reading is at or above `reading`. Readings rise with
+// the count in steps of at most 1/128 s, so the walk takes a few dozen steps at most.
+qint64 firstMsReaching(double reading) {
+    qint64 ms = std::max<qint64>(0, qint64(std::floor(reading * 1000.0)) - 16);
+    while (readingAt(ms) < reading)
+        ++ms;
+    return ms;
+}
+} // namespace
 
 float SystemSecondsClock::seconds() {
-    return float(double(QTime::currentTime().msecsSinceStartOfDay()) / 1000.0);
+    return float(double(localNow().msSinceMidnight) / 1000.0);
+}
+
+std::chrono::nanoseconds SystemSecondsClock::timeUntilReading(double reading) {
+    using namespace std::chrono;
+    const LocalMoment now = localNow();
+    const qint64 target = firstMsReaching(reading);
+    if (target <= now.msSinceMidnight)
+        return nanoseconds::zero();
+    return milliseconds(target - now.msSinceMidnight) - now.intoMs;
 }

@@ -25,17 +25,24 @@ SurfaceWidget::SurfaceWidget(const DrawingSurface::Settings& settings, int leftT
 
 void SurfaceWidget::paintEvent(QPaintEvent* event) {
     QPainter painter(this);
+    const QRect drawingArea(QPoint(kBorder, kBorder), RasterSurface::innerPixelSize());
+    // Nearly every paint is a drawing step's changed area, well inside the border.
+    if (!drawingArea.contains(event->rect()))
+        paintBorder(painter);
+    const QRect inner = event->rect().intersected(drawingArea).translated(-kBorder, -kBorder);
+    if (inner.isEmpty())
+        return;
+    painter.translate(kBorder, kBorder);
+    m_surface.paintArea(painter, inner);
+}
+
+// A sunken single border: dark above and left, light below and right.
+void SurfaceWidget::paintBorder(QPainter& painter) const {
     const QRect outer = rect();
-    // A sunken single border: dark above and left, light below and right.
     painter.fillRect(outer, palette().color(QPalette::Window));
     drawBevelRing(painter, outer, palette().color(QPalette::Mid), palette().color(QPalette::Light));
     drawBevelRing(painter, outer.adjusted(1, 1, -1, -1), palette().color(QPalette::Shadow),
                   palette().color(QPalette::Window));
-    painter.translate(kBorder, kBorder);
-    const QRect inner =
-        event->rect().translated(-kBorder, -kBorder).intersected(QRect(QPoint(0, 0), RasterSurface::innerPixelSize()));
-    if (!inner.isEmpty())
-        m_surface.paintArea(painter, inner);
 }
 
 void SurfaceWidget::mousePressEvent(QMouseEvent* event) {
@@ -45,7 +52,9 @@ void SurfaceWidget::mousePressEvent(QMouseEvent* event) {
 
 bool SurfaceWidget::event(QEvent* event) {
     if (event->type() == kRequestUpdate) {
-        update(m_surface.takeDirtyArea().translated(kBorder, kBorder));
+        // Painted here and now: this request already waited for the step's last drawing call,
+        // and asking for a paint later would cost the paced delay another turn of the pump.
+        repaint(m_surface.takeDirtyArea().translated(kBorder, kBorder));
         return true;
     }
     return ClickableWidget::event(event);

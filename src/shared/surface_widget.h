@@ -3,6 +3,8 @@
 #include "clickable_widget.h"
 #include "raster_surface.h"
 
+class QPainter;
+
 // The picture box on screen: a fixed single border around the drawing area of a
 // RasterSurface. Only the part a drawing call touched is repainted. A window shown again
 // after it was hidden shows its drawing area blank, as retained drawing is off.
@@ -21,6 +23,8 @@ protected:
     bool event(QEvent* event) override;
 
 private:
+    void paintBorder(QPainter& painter) const;
+
     RasterSurface m_surface;
     bool m_windowWasHidden = false;
 };

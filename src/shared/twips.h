@@ -17,12 +17,21 @@ constexpr int fromPixels(int pixels) {
 }
 
 // Drawing coordinates arrive in single precision and may be fractional or negative.
-// Rounds to the nearest pixel, halves upwards. The floor is written out: drawing calls need
-// it hundreds of times a step, and the library floor is a call on baseline x86-64.
+// Rounds to the nearest pixel, halves upwards: the pixel p with 15p − 7.5 ≤ value < 15p + 7.5.
+// Drawing calls need it hundreds of times a step, so it is done in double arithmetic alone:
+// adding and taking away 1.5 × 2^52 rounds the quotient to a whole number, and two exact
+// comparisons settle the halves and the last bit of the product.
 inline int toPixels(float value) {
-    const double scaled = double(value) / kPerPixel + 0.5;
-    const int truncated = int(scaled);
-    return scaled < double(truncated) ? truncated - 1 : truncated;
+    constexpr double kPixelsPerTwip = 1.0 / kPerPixel;
+    constexpr double kRounding = 6755399441055744.0;
+    const double exact = double(value);
+    double pixel = (exact * kPixelsPerTwip + kRounding) - kRounding;
+    const double centre = pixel * kPerPixel;
+    if (exact >= centre + kPerPixel / 2.0)
+        pixel += 1.0;
+    else if (exact < centre - kPerPixel / 2.0)
+        pixel -= 1.0;
+    return int(pixel);
 }
 
 constexpr QRect rect(int left, int top, int width, int height) {

@@ -53,9 +53,9 @@ qint64 voluntarySwitches(qint64 pid) {
     return -1;
 }
 
-qint64 switchesInAFifth(qint64 pid) {
+qint64 switchesIn(qint64 pid, unsigned long milliseconds) {
     const qint64 before = voluntarySwitches(pid);
-    QThread::msleep(200);
+    QThread::msleep(milliseconds);
     return voluntarySwitches(pid) - before;
 }
 } // namespace
@@ -90,7 +90,7 @@ void TestProcess::endsAtOnceWhileAnimationRunsHidden() {
     const QString form2 = shownWindow(QStringLiteral("Form2"));
     QVERIFY(!form2.isEmpty());
     QVERIFY(!isShown(QStringLiteral("Form1")));
-    QVERIFY2(switchesInAFifth(program.processId()) <= 20, "the program should wait for events at rest");
+    QVERIFY2(switchesIn(program.processId(), 200) <= 20, "the program should wait for events at rest");
 
     clickIn(form2, kForm2Principle);
     const QString form1 = shownWindow(QStringLiteral("Form1"));
@@ -109,8 +109,9 @@ void TestProcess::endsAtOnceWhileAnimationRunsHidden() {
     clickIn(form1, kForm1Exit);
     QCOMPARE(shownWindow(QStringLiteral("Form2")), form2);
     QVERIFY(!isShown(QStringLiteral("Form1")));
-    // The animation goes on in the hidden window.
-    QVERIFY2(switchesInAFifth(program.processId()) >= 100, "no loop is running in the hidden window");
+    // The animation goes on in the hidden window: every paced delay sleeps at least once, and
+    // about 128 of them end each second, whatever the time of day.
+    QVERIFY2(switchesIn(program.processId(), 1000) >= 100, "no loop is running in the hidden window");
     QCOMPARE(program.state(), QProcess::Running);
 
     QElapsedTimer ending;

@@ -44,6 +44,8 @@ private slots:
     void solidFillFillsCircles();
     void drawingOutsideIsClipped();
     void windowShownAgainShowsBlankSurface();
+    void eachCallAsksToRepaintItsOwnPixels_data();
+    void eachCallAsksToRepaintItsOwnPixels();
 };
 
 void TestRasterSurface::sizes() {
@@ -243,6 +245,69 @@ void TestRasterSurface::windowShownAgainShowsBlankSurface() {
     const QImage grabbed = widget->grab().toImage();
     QCOMPARE(grabbed.pixel(200 + RasterSurface::kBorderPixels, 200 + RasterSurface::kBorderPixels),
              rgbOf(colours::kRed));
+}
+
+namespace {
+enum class Call { Dot, Box, Line, PulseCircle };
+
+// The smallest rectangle holding every pixel of the drawing layer that is not transparent.
+QRect paintedPixels(const QImage& layer) {
+    QRect painted;
+    for (int y = 0; y < layer.height(); ++y)
+        for (int x = 0; x < layer.width(); ++x)
+            if (qAlpha(layer.pixel(x, y)) != 0)
+                painted |= QRect(x, y, 1, 1);
+    return painted;
+}
+} // namespace
+
+void TestRasterSurface::eachCallAsksToRepaintItsOwnPixels_data() {
+    QTest::addColumn<Call>("call");
+    QTest::addColumn<QRect>("expected");
+    // Pixels are twips / 15 rounded; a stroke of pen width 2 centred on pixel c covers c − 1 … c.
+    // A dot at 10005, 6000 twips: pixel 667, 400.
+    QTest::newRow("dot far from the origin") << Call::Dot << QRect(QPoint(666, 399), QPoint(667, 400));
+    // A marker box from 3000, 1500 by −40, −40 twips: corners 200, 100 and 197, 97 (197.3 rounded).
+    QTest::newRow("marker box") << Call::Box << QRect(QPoint(196, 96), QPoint(200, 100));
+    // Lines and circles are left to the toolkit's rasteriser: one pixel more all round.
+    // A line from 1500, 1500 to 3000, 2250 twips: pixels 100, 100 to 200, 150.
+    QTest::newRow("line") << Call::Line << QRect(QPoint(98, 98), QPoint(201, 151));
+    // The pulse circle at 9000, 3320 twips: centre 600, 221 (221.3 rounded), radius 275 twips,
+    // 18 pixels (18.3 rounded): 581 … 618 across, 202 … 239 down.
+    QTest::newRow("pulse circle at x 9000") << Call::PulseCircle << QRect(QPoint(580, 201), QPoint(619, 240));
+}
+
+void TestRasterSurface::eachCallAsksToRepaintItsOwnPixels() {
+    QFETCH(Call, call);
+    QFETCH(QRect, expected);
+    RasterSurface surface(call == Call::PulseCircle ? blackSettings() : DrawingSurface::Settings{});
+    int requests = 0;
+    surface.setDirtyHandler([&requests] { ++requests; });
+    // The current position for the call under test, then a blank layer with nothing pending.
+    surface.setPoint(call == Call::PulseCircle ? 9000.0f : 3000.0f, call == Call::PulseCircle ? 3320.0f : 1500.0f,
+                     colours::kBlack);
+    surface.forgetDrawings();
+    static_cast<void>(surface.takeDirtyArea());
+    requests = 0;
+    switch (call) {
+    case Call::Dot:
+        surface.setPoint(10005.0f, 6000.0f, colours::kRed);
+        break;
+    case Call::Box:
+        surface.drawBoxBy(-40.0f, -40.0f, colours::kMagenta);
+        break;
+    case Call::Line:
+        surface.drawLine(1500.0f, 1500.0f, 3000.0f, 2250.0f, colours::kBlack);
+        break;
+    case Call::PulseCircle:
+        surface.drawCircle(275.0f, colours::kPulseRed);
+        break;
+    }
+    const QRect asked = surface.takeDirtyArea();
+    QCOMPARE(asked, expected);
+    QVERIFY(asked.contains(paintedPixels(surface.drawingLayer())));
+    QCOMPARE(requests, 1);
+    QCOMPARE(surface.takeDirtyArea(), QRect());
 }
 
 QTEST_MAIN(TestRasterSurface)
