@@ -31,24 +31,25 @@ double readingAt(qint64 ms) {
     return double(float(double(ms % kMsPerDay) / 1000.0)) + SecondsClock::kSecondsPerDay * double(ms / kMsPerDay);
 }
 
-// The first count of milliseconds whose reading is at or above `reading`. Readings rise with
-// the count in steps of at most 1/128 s, so the walk takes a few dozen steps at most.
-qint64 firstMsReaching(double reading) {
-    qint64 ms = std::max<qint64>(0, qint64(std::floor(reading * 1000.0)) - 16);
-    while (readingAt(ms) < reading)
-        ++ms;
-    return ms;
-}
 } // namespace
 
 float SystemSecondsClock::seconds() {
     return float(double(localNow().msSinceMidnight) / 1000.0);
 }
 
+// Readings rise with the count in steps of at most 1/128 s, so the walk takes a few dozen
+// steps at most.
+long long SystemSecondsClock::firstMillisecondReaching(double reading) {
+    qint64 ms = std::max<qint64>(0, qint64(std::floor(reading * 1000.0)) - 16);
+    while (readingAt(ms) < reading)
+        ++ms;
+    return ms;
+}
+
 std::chrono::nanoseconds SystemSecondsClock::timeUntilReading(double reading) {
     using namespace std::chrono;
     const LocalMoment now = localNow();
-    const qint64 target = firstMsReaching(reading);
+    const qint64 target = firstMillisecondReaching(reading);
     if (target <= now.msSinceMidnight)
         return nanoseconds::zero();
     return milliseconds(target - now.msSinceMidnight) - now.intoMs;

@@ -22,4 +22,8 @@ class SystemSecondsClock final : public SecondsClock {
 public:
     float seconds() override;
     std::chrono::nanoseconds timeUntilReading(double reading) override;
+
+    // The first whole millisecond since midnight (counted on into the next day) at which this
+    // clock reads at or above `reading`.
+    static long long firstMillisecondReaching(double reading);
 };
