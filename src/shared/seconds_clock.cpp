@@ -26,7 +26,8 @@ LocalMoment localNow() {
     return {wholeSeconds * 1000 + now.tv_nsec / 1'000'000, std::chrono::nanoseconds(now.tv_nsec % 1'000'000)};
 }
 
-// The reading at a whole count of milliseconds since midnight, counted on into the next day.
+// The reading at a whole count of milliseconds since midnight, counted on into the next day:
+// the one formula behind both the readings and the forecast of when a reading comes.
 double readingAt(qint64 ms) {
     return double(float(double(ms % kMsPerDay) / 1000.0)) + SecondsClock::kSecondsPerDay * double(ms / kMsPerDay);
 }
@@ -34,7 +35,7 @@ double readingAt(qint64 ms) {
 } // namespace
 
 float SystemSecondsClock::seconds() {
-    return float(double(localNow().msSinceMidnight) / 1000.0);
+    return float(readingAt(localNow().msSinceMidnight));
 }
 
 // Readings rise with the count in steps of at most 1/128 s, so the walk takes a few dozen
