@@ -5,6 +5,23 @@
 #include "twips.h"
 
 #include <QCloseEvent>
+#include <QGuiApplication>
+#include <QScreen>
+#include <algorithm>
+
+namespace {
+int placeAlong(int start, int length, int areaStart, int areaLength) {
+    const int past = start + length - (areaStart + areaLength);
+    if (past > 0)
+        start -= past;
+    return std::max(start, areaStart);
+}
+} // namespace
+
+QPoint placeInside(const QRect& frame, const QRect& area) {
+    return {placeAlong(frame.x(), frame.width(), area.x(), area.width()),
+            placeAlong(frame.y(), frame.height(), area.y(), area.height())};
+}
 
 FormWindow::FormWindow(const QString& title, int clientWidthTwips, int clientHeightTwips, int leftTwips, int topTwips)
     : ClickableWidget(nullptr) {
@@ -23,6 +40,9 @@ FormWindow::FormWindow(const QString& title, int clientWidthTwips, int clientHei
 void FormWindow::closeEvent(QCloseEvent* event) {
     // The window is never closed for good: with no handler the close box only hides it.
     event->ignore();
+    // Another program can ask a hidden window to close; like any other input, that does nothing.
+    if (!isVisible())
+        return;
     if (m_close)
         m_close();
     else
@@ -31,8 +51,44 @@ void FormWindow::closeEvent(QCloseEvent* event) {
 
 void FormWindow::showEvent(QShowEvent* event) {
     QWidget::showEvent(event);
+    keepInsideScreen();
     if (!m_shownBefore && m_firstFocus) {
         m_shownBefore = true;
         m_firstFocus->setFocus(Qt::OtherFocusReason);
     }
+}
+
+void FormWindow::moveEvent(QMoveEvent* event) {
+    QWidget::moveEvent(event);
+    if (isVisible() && frameMargins() != m_frameMargins)
+        keepInsideScreen();
+}
+
+void FormWindow::resizeEvent(QResizeEvent* event) {
+    QWidget::resizeEvent(event);
+    if (isVisible() && frameMargins() != m_frameMargins)
+        keepInsideScreen();
+}
+
+QMargins FormWindow::frameMargins() const {
+    const QRect frame = frameGeometry(), client = geometry();
+    return {client.left() - frame.left(), client.top() - frame.top(), frame.right() - client.right(),
+            frame.bottom() - client.bottom()};
+}
+
+void FormWindow::keepInsideScreen() {
+    // The stored places were chosen for a larger screen than a classroom projector's 1024 × 768,
+    // where part of a window would lie off the screen, out of reach without a window manager.
+    // A window's place is that of its frame; before the window's first show the toolkit's frame
+    // rectangle can lie the frame's width away from it, so the place is taken from pos().
+    const QRect frame(pos(), frameGeometry().size());
+    m_frameMargins = frameMargins();
+    QScreen* screen = QGuiApplication::screenAt(frame.topLeft());
+    if (!screen)
+        screen = this->screen();
+    if (!screen)
+        return;
+    const QPoint place = placeInside(frame, screen->availableGeometry());
+    if (place != frame.topLeft())
+        move(place);
 }

@@ -4,7 +4,9 @@
 // "a click during a run" is a click at a chosen turn of the delay.
 #include "program_on_fake_clock.h"
 
+#include <QCloseEvent>
 #include <QPointer>
+#include <QScreen>
 #include <QTest>
 
 namespace {
@@ -41,6 +43,12 @@ private slots:
     void aboutWindowStaysWhileMovingBetweenWindows();
     void closeBoxes_data();
     void closeBoxes();
+    void hiddenWindowIgnoresCloseRequest_data();
+    void hiddenWindowIgnoresCloseRequest();
+    void placeInsideScreen_data();
+    void placeInsideScreen();
+    void windowsLieInsideTheirScreen_data();
+    void windowsLieInsideTheirScreen();
 
     void endDuringLaserSequenceInHiddenForm1_data();
     void endDuringLaserSequenceInHiddenForm1();
@@ -239,6 +247,112 @@ void TestProgram::closeBoxes() {
     // No close box destroys its window.
     QVERIFY(window);
     QCOMPARE(program.windows.existing(FormId(closed)), window.data());
+}
+
+// A close request that another program sends to a hidden window (a window manager's close
+// box cannot be clicked there) is input like any other: the hidden window takes none.
+void TestProgram::hiddenWindowIgnoresCloseRequest_data() {
+    QTest::addColumn<Step>("open");
+    QTest::addColumn<int>("hidden");
+    QTest::addColumn<QList<int>>("shown");
+    const int f1 = int(FormId::Form1), f2 = int(FormId::Form2), f3 = int(FormId::Form3), f4 = int(FormId::Form4);
+    QTest::newRow("Form4 hidden, Form1 shown") << Step([](ProgramOnFakeClock& p) {
+        click(p.form2()->command4());
+        click(p.form4()->command1());
+        click(p.form2()->command3());
+    }) << f4 << QList<int>{f1};
+    QTest::newRow("Form1 hidden, Form2 shown") << Step([](ProgramOnFakeClock& p) {
+        click(p.form2()->command3());
+        click(p.form1()->command1());
+    }) << f1 << QList<int>{f2};
+    // The main window's close box would end the program.
+    QTest::newRow("Form2 hidden, Form4 shown")
+        << Step([](ProgramOnFakeClock& p) { click(p.form2()->command4()); }) << f2 << QList<int>{f4};
+    QTest::newRow("Form3 hidden, Form2 shown") << Step([](ProgramOnFakeClock& p) {
+        p.form2()->hScroll1()->setValue(3);
+        click(p.form2()->image(17));
+        clickBackground(p.form3());
+    }) << f3 << QList<int>{f2};
+}
+
+void TestProgram::hiddenWindowIgnoresCloseRequest() {
+    QFETCH(Step, open);
+    QFETCH(int, hidden);
+    QFETCH(QList<int>, shown);
+    ProgramOnFakeClock program;
+    program.start();
+    open(program);
+    FormWindow* window = program.windows.existing(FormId(hidden));
+    QVERIFY(window && !window->isVisible());
+    QCloseEvent request;
+    QApplication::sendEvent(window, &request);
+    QVERIFY(!request.isAccepted());
+    QList<int> shownAfter;
+    for (int id = 0; id < 4; ++id) {
+        if (program.shown(FormId(id)))
+            shownAfter << id;
+    }
+    QCOMPARE(shownAfter, shown);
+    QVERIFY(program.ends.isEmpty());
+}
+
+void TestProgram::placeInsideScreen_data() {
+    QTest::addColumn<QRect>("frame");
+    QTest::addColumn<QRect>("area");
+    QTest::addColumn<QPoint>("place");
+    const QRect projector(0, 0, 1024, 768);
+    // The main window, 939 × 570 at 157,131, in a frame of 2 pixels each side.
+    QTest::newRow("fits: stays") << QRect(157, 131, 943, 574) << QRect(0, 0, 1280, 800) << QPoint(157, 131);
+    QTest::newRow("right edge out") << QRect(157, 131, 943, 574) << projector << QPoint(81, 131);
+    QTest::newRow("right edge on the screen's last column") << QRect(81, 131, 943, 574) << projector << QPoint(81, 131);
+    QTest::newRow("bottom edge out") << QRect(100, 300, 400, 500) << projector << QPoint(100, 268);
+    QTest::newRow("right and bottom out") << QRect(700, 600, 400, 300) << projector << QPoint(624, 468);
+    // A panel along the top of the screen takes its first 24 rows.
+    QTest::newRow("above the free area") << QRect(50, 10, 400, 300) << QRect(0, 24, 1024, 744) << QPoint(50, 24);
+    QTest::newRow("left of the free area") << QRect(-30, 40, 400, 300) << projector << QPoint(0, 40);
+    QTest::newRow("wider than the area") << QRect(157, 131, 1100, 500) << projector << QPoint(0, 131);
+    QTest::newRow("taller than the area, a panel on top")
+        << QRect(157, 131, 500, 900) << QRect(0, 24, 1024, 744) << QPoint(157, 24);
+    QTest::newRow("second screen, right edge out")
+        << QRect(1900, 100, 300, 200) << QRect(1024, 0, 800, 600) << QPoint(1524, 100);
+}
+
+void TestProgram::placeInsideScreen() {
+    QFETCH(QRect, frame);
+    QFETCH(QRect, area);
+    QFETCH(QPoint, place);
+    QCOMPARE(placeInside(frame, area), place);
+}
+
+// The offscreen platform puts a frame of 2 pixels around each window. Run on a screen of
+// 1280 × 800, where every window keeps its stored place, and of 1024 × 768.
+void TestProgram::windowsLieInsideTheirScreen_data() {
+    QTest::addColumn<int>("window");
+    QTest::addColumn<QPoint>("stored");
+    QTest::addColumn<QPoint>("onSmallScreen");
+    // Client areas 940 × 571, 939 × 570, 450 × 364 and 939 × 567.
+    QTest::newRow("Form1") << int(FormId::Form1) << QPoint(196, 130) << QPoint(1024 - 944, 130);
+    QTest::newRow("Form2") << int(FormId::Form2) << QPoint(157, 131) << QPoint(1024 - 943, 131);
+    QTest::newRow("Form3") << int(FormId::Form3) << QPoint(213, 170) << QPoint(213, 170);
+    QTest::newRow("Form4") << int(FormId::Form4) << QPoint(155, 133) << QPoint(1024 - 943, 133);
+}
+
+void TestProgram::windowsLieInsideTheirScreen() {
+    QFETCH(int, window);
+    QFETCH(QPoint, stored);
+    QFETCH(QPoint, onSmallScreen);
+    const QSize screen = QGuiApplication::primaryScreen()->availableGeometry().size();
+    if (screen != QSize(1024, 768) && screen != QSize(1280, 800))
+        QSKIP("needs a screen of 1024 × 768 or 1280 × 800");
+    ProgramOnFakeClock program;
+    FormWindow* form = program.open(FormId(window));
+    const QPoint expected = screen.width() == 1024 ? onSmallScreen : stored;
+    QCOMPARE(form->pos(), expected);
+    QVERIFY(QGuiApplication::primaryScreen()->availableGeometry().contains(form->frameGeometry()));
+    // Shown again after a hide, it is where it was.
+    program.windows.hideForm(FormId(window));
+    program.windows.showForm(FormId(window));
+    QCOMPARE(form->pos(), expected);
 }
 
 void TestProgram::endDuringLaserSequenceInHiddenForm1_data() {
