@@ -8,6 +8,11 @@
 // Registers every window with the window manager.
 void registerWindows(WindowManager& manager);
 
+// Whether the screen can show the program's windows; if not, says so in one line on stderr.
+// The toolkit draws windows only on screens of 15 bits per pixel or more: on fewer, every
+// window would stay black.
+bool screenCanShowWindows();
+
 // The window the program opens with.
 constexpr FormId kStartWindow = FormId::Form2;
 

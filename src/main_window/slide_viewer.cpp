@@ -10,9 +10,6 @@ std::vector<QString> SlideViewer::picturePaths() {
 }
 
 SlideViewer::SlideViewer(QWidget* window) {
-    // Decoding the slides is most of what the main window costs to make, and each is
-    // independent of the others (the program may have started them already).
-    decodePicturesAhead(picturePaths());
     for (const SlidePlace& place : slide_table::slides()) {
         auto* image = new ImageControl(loadPicture(slide_table::resourcePath(place.number)), place.leftTwips,
                                        place.topTwips, window);

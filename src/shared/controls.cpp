@@ -10,9 +10,7 @@
 #include <QStyleOptionButton>
 #include <QStylePainter>
 #include <algorithm>
-#include <future>
 #include <iterator>
-#include <map>
 #include <vector>
 
 namespace {
@@ -187,59 +185,9 @@ void ImageControl::paintEvent(QPaintEvent*) {
     painter.drawImage(0, 0, m_picture);
 }
 
-namespace {
-QImage decodePicture(const QString& resourcePath) {
+QImage loadPicture(const QString& resourcePath) {
     QImage image(resourcePath);
     if (image.isNull())
         qWarning("picture %s is missing from the program", qPrintable(resourcePath));
     return image.convertToFormat(QImage::Format_RGB32);
-}
-
-// A few threads suffice: the main thread has other work meanwhile (the fonts), and each
-// thread more costs its start and competes for the memory the pictures are decoded into.
-constexpr std::size_t kDecodingThreads = 4;
-
-struct PictureAhead {
-    std::shared_future<std::vector<QImage>> batch;
-    std::size_t index;
-};
-
-// Used on the main thread only; the threads see nothing but their own paths.
-std::map<QString, PictureAhead>& picturesAhead() {
-    static std::map<QString, PictureAhead> pictures;
-    return pictures;
-}
-} // namespace
-
-QImage loadPicture(const QString& resourcePath) {
-    auto& ahead = picturesAhead();
-    const auto it = ahead.find(resourcePath);
-    if (it == ahead.end())
-        return decodePicture(resourcePath);
-    QImage picture = it->second.batch.get().at(it->second.index);
-    ahead.erase(it);
-    return picture;
-}
-
-void decodePicturesAhead(const std::vector<QString>& resourcePaths) {
-    auto& ahead = picturesAhead();
-    std::vector<QString> fresh;
-    for (const QString& path : resourcePaths) {
-        if (ahead.find(path) == ahead.end() && std::find(fresh.begin(), fresh.end(), path) == fresh.end())
-            fresh.push_back(path);
-    }
-    const std::size_t threads = std::min(fresh.size(), kDecodingThreads);
-    for (std::size_t thread = 0; thread < threads; ++thread) {
-        std::vector<QString> share;
-        for (std::size_t i = thread; i < fresh.size(); i += threads)
-            share.push_back(fresh[i]);
-        const auto batch = std::async(std::launch::async, [share] {
-                               std::vector<QImage> pictures;
-                               for (const QString& path : share)
-                                   pictures.push_back(decodePicture(path));
-                               return pictures;
-                           }).share();
-        for (std::size_t i = 0; i < share.size(); ++i)
-            ahead.emplace(share[i], PictureAhead{batch, i});
-    }
 }

@@ -11,7 +11,6 @@
 #include <initializer_list>
 #include <optional>
 #include <utility>
-#include <vector>
 
 // The standard controls of the program's windows, with the behaviour the windows rely on.
 
@@ -96,9 +95,6 @@ private:
     QImage m_picture;
 };
 
-// Loads one of the pictures carried inside the program; a null image if it is missing. A
-// picture decoded ahead is waited for and handed over, and is then no longer held there.
+// Decodes one of the pictures carried inside the program, on the caller's thread; a null image
+// if it is missing.
 QImage loadPicture(const QString& resourcePath);
-// Starts decoding pictures side by side, each on a thread of its own, while the caller goes on
-// (for the pictures of a window about to be made). Each thread ends when its picture is loaded.
-void decodePicturesAhead(const std::vector<QString>& resourcePaths);

@@ -1,7 +1,6 @@
 #include "event_pump.h"
 
 #include <QAbstractEventDispatcher>
-#include <QCoreApplication>
 #include <QObject>
 #include <QThread>
 #include <QTimerEvent>
@@ -9,9 +8,9 @@
 #include <thread>
 #include <vector>
 
-// Bounds one sleep of the pump: a one-shot wake-up that lives only while the pump waits for
-// events, so that a waiting turn ends when the caller's clock can next have moved on. It
-// drives nothing; the program itself keeps no timers. Waits nest (a click handled during one
+// Bounds one sleep of the pump: a one-shot wake-up, the program's only timer, armed only while
+// the pump waits for events, so that a waiting turn ends when the caller's clock can next have
+// moved on. It drives nothing: no handler runs because it fires. Waits nest (a click handled during one
 // can start a run whose delays wait again), so each wait has its own.
 class QtEventPump::WakeUp : public QObject {
 public:
@@ -58,7 +57,10 @@ void QtEventPump::pumpEventsWaiting(std::chrono::nanoseconds atMost) {
     using namespace std::chrono;
     QAbstractEventDispatcher* dispatcher = QAbstractEventDispatcher::instance(QThread::currentThread());
     if (!dispatcher) {
-        QCoreApplication::processEvents(QEventLoop::AllEvents);
+        // A thread with no event loop has no events to handle, and nothing could end a sleep
+        // early; a caller that asked to wait still waits, so that its turns do not spin.
+        ++m_turns;
+        std::this_thread::sleep_for(atMost);
         return;
     }
     // The toolkit's wake-ups count in whole milliseconds and never come early. So the whole

@@ -6,6 +6,7 @@
 #include <QEvent>
 #include <QTest>
 #include <chrono>
+#include <thread>
 
 namespace {
 using namespace std::chrono_literals;
@@ -35,6 +36,7 @@ private slots:
     void eventArrivingDuringTheSleepEndsIt();
     void sleepEndsByTheBoundWithNothingToHandle_data();
     void sleepEndsByTheBoundWithNothingToHandle();
+    void threadWithoutEventLoopStillWaits();
 };
 
 void TestEventPump::pendingEventIsHandledWithoutWaiting() {
@@ -82,6 +84,21 @@ void TestEventPump::sleepEndsByTheBoundWithNothingToHandle() {
     // would make the paced delay late (the slack allows for a busy machine).
     QVERIFY2(slept >= bound, qPrintable(QString::number(slept.count())));
     QVERIFY2(slept < bound + 50ms, qPrintable(QString::number(slept.count())));
+}
+
+// A thread that runs no event loop has no dispatcher: the pump has nothing to handle there, and
+// a caller that asked it to wait must not turn at once, or its paced delay would spin.
+void TestEventPump::threadWithoutEventLoopStillWaits() {
+    std::chrono::steady_clock::duration slept{};
+    std::thread plain([&slept] {
+        QtEventPump pump;
+        const auto start = std::chrono::steady_clock::now();
+        pump.pumpEventsWaiting(30ms);
+        slept = std::chrono::steady_clock::now() - start;
+    });
+    plain.join();
+    QVERIFY2(slept >= 30ms, qPrintable(QString::number(slept.count())));
+    QVERIFY2(slept < 80ms, qPrintable(QString::number(slept.count())));
 }
 
 QTEST_GUILESS_MAIN(TestEventPump)
