@@ -13,10 +13,13 @@ struct LocalMoment {
     std::chrono::nanoseconds intoMs; // how far the moment lies into that millisecond
 };
 
-// Local time, to the millisecond as the seconds clock counts it. The time zone is looked up
-// once: the paced delay reads the clock hundreds of times a second, and looking the zone up
-// again each time would cost a file-system call per reading.
+// Local time, to the millisecond as the seconds clock counts it. The time zone (TZ, else
+// /etc/localtime) is read by tzset() before the first reading; localtime_r need not read it
+// again, and the C library here does not, so the hundreds of readings a second that the paced
+// delay takes cost no file-system call, and a zone changed while the program runs is not seen.
 LocalMoment localNow() {
+    static const bool zoneRead = (tzset(), true);
+    static_cast<void>(zoneRead);
     timespec now{};
     clock_gettime(CLOCK_REALTIME, &now);
     tm local{};

@@ -218,6 +218,83 @@ void TestWindowInput::hiddenWindowTakesNoQueuedInput_data() {
         postClick(p.form2()->command4());
         postKey(p.form2()->hScroll1(), Qt::Key_End);
     }) << QList<int>{f4} << Probe([](ProgramOnFakeClock& p) { return p.form2()->hScroll1()->value() == 1; });
+
+    // Each further kind of input that a hidden window drops, in a row of its own.
+    QTest::newRow("Form4 exit, speed bar wheel") << f4 << Step([](ProgramOnFakeClock& p) {
+        postClick(p.form4()->command1());
+        QScrollBar* bar = p.form4()->hScroll1();
+        const QPointF at = QPointF(bar->rect().center());
+        QCoreApplication::postEvent(bar, new QWheelEvent(at, bar->mapToGlobal(at), QPoint(), QPoint(0, 120),
+                                                         Qt::NoButton, Qt::NoModifier, Qt::NoScrollPhase, false));
+    }) << QList<int>{f2} << Probe([](ProgramOnFakeClock& p) { return p.form4()->hScroll1()->value() == 10; });
+    // The second press of a double click presses the arrow button as a press does.
+    QTest::newRow("Form4 exit, speed bar arrow double click") << f4 << Step([](ProgramOnFakeClock& p) {
+        postClick(p.form4()->command1());
+        postMouse(p.form4()->hScroll1(), QEvent::MouseButtonDblClick, QPoint(3, p.form4()->hScroll1()->height() / 2));
+    }) << QList<int>{f2} << Probe([](ProgramOnFakeClock& p) { return p.form4()->hScroll1()->value() == 10; });
+    // Pressed before the hide, released after it: the release alone would complete the click
+    // that starts the figure.
+    QTest::newRow("Form1 surface pressed, exit, surface released") << f1 << Step([](ProgramOnFakeClock& p) {
+        const QPoint at = p.form1()->picture1()->rect().center();
+        postMouse(p.form1()->picture1(), QEvent::MouseButtonPress, at);
+        postClick(p.form1()->command1());
+        postMouse(p.form1()->picture1(), QEvent::MouseButtonRelease, at);
+    }) << QList<int>{f2} << nothing;
+    // Space pressed on the laser button before the hide, released after it: the release alone
+    // would click the button. The background click leaves the focus where it is.
+    QTest::newRow("Form4 laser button Space pressed, background, released") << f4 << Step([](ProgramOnFakeClock& p) {
+        QCoreApplication::postEvent(p.form4()->command2(), new QKeyEvent(QEvent::KeyPress, Qt::Key_Space, {}));
+        postClick(p.form4(), QPoint(3, 3));
+        QCoreApplication::postEvent(p.form4()->command2(), new QKeyEvent(QEvent::KeyRelease, Qt::Key_Space, {}));
+    }) << QList<int>{f2} << nothing;
+    // A shortcut presses a button and clicks it a moment later.
+    QTest::newRow("Form4 exit, laser button shortcut") << f4 << Step([](ProgramOnFakeClock& p) {
+        postClick(p.form4()->command1());
+        QCoreApplication::postEvent(p.form4()->command2(), new QShortcutEvent(QKeySequence(Qt::Key_L), 0));
+    }) << QList<int>{f2} << Probe([](ProgramOnFakeClock& p) { return !p.form4()->command2()->isDown(); });
+    // A scroll bar's context menu would open over the hidden window; a zero timer closes any
+    // menu that opens and notes it, so that the row fails instead of waiting for the menu.
+    QTest::newRow("Form4 exit, speed bar context menu") << f4 << Step([](ProgramOnFakeClock& p) {
+        struct MenuCloser : QObject {
+            void timerEvent(QTimerEvent*) override {
+                if (QWidget* menu = QApplication::activePopupWidget()) {
+                    menu->close();
+                    setProperty("menuOpened", true);
+                }
+            }
+        };
+        auto* closer = new MenuCloser;
+        closer->setParent(p.form4());
+        closer->setObjectName(QStringLiteral("menuCloser"));
+        closer->startTimer(0);
+        postClick(p.form4()->command1());
+        QScrollBar* bar = p.form4()->hScroll1();
+        QCoreApplication::postEvent(bar, new QContextMenuEvent(QContextMenuEvent::Mouse, bar->rect().center(),
+                                                               bar->mapToGlobal(bar->rect().center())));
+    }) << QList<int>{f2} << Probe([](ProgramOnFakeClock& p) {
+        QObject* closer = p.form4()->findChild<QObject*>(QStringLiteral("menuCloser"));
+        const bool opened = closer->property("menuOpened").toBool();
+        delete closer;
+        return !opened;
+    });
+    // No control of the program acts on a bare mouse move; a watcher on the drawing surface,
+    // which sees what the surface would see, tells whether the move reached it.
+    QTest::newRow("Form1 exit, mouse move over the surface") << f1 << Step([](ProgramOnFakeClock& p) {
+        struct MoveWatcher : QObject {
+            bool eventFilter(QObject* watched, QEvent* event) override {
+                if (event->type() == QEvent::MouseMove)
+                    watched->setProperty("moveSeen", true);
+                return false;
+            }
+        };
+        auto* watcher = new MoveWatcher;
+        watcher->setParent(p.form1()->picture1());
+        p.form1()->picture1()->installEventFilter(watcher);
+        postClick(p.form1()->command1());
+        postMouse(p.form1()->picture1(), QEvent::MouseMove, p.form1()->picture1()->rect().center());
+    }) << QList<int>{f2} << Probe([](ProgramOnFakeClock& p) {
+        return !p.form1()->picture1()->property("moveSeen").toBool();
+    });
 }
 
 void TestWindowInput::hiddenWindowTakesNoQueuedInput() {

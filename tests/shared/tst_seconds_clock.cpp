@@ -1,8 +1,9 @@
-// The system clock's answer to "when can you first read this?", which bounds how long the
-// paced delay lets the pump sleep.
+// The system clock: its reading against the system's local time of day, and its answer to
+// "when can you first read this?", which bounds how long the paced delay lets the pump sleep.
 #include "seconds_clock.h"
 
 #include <QTest>
+#include <QTime>
 #include <chrono>
 
 class TestSecondsClock : public QObject {
@@ -11,6 +12,7 @@ private slots:
     void firstMillisecondReaching_data();
     void firstMillisecondReaching();
     void timeUntilReadingIsBoundedByTheWaitLeft();
+    void readsLocalTimeSinceMidnight();
 };
 
 void TestSecondsClock::firstMillisecondReaching_data() {
@@ -52,6 +54,31 @@ void TestSecondsClock::timeUntilReadingIsBoundedByTheWaitLeft() {
         QSKIP("too close to midnight");
     const nanoseconds left = clock.timeUntilReading(now + 1.0);
     QVERIFY2(left <= milliseconds(1001) && left >= milliseconds(980), qPrintable(QString::number(left.count())));
+}
+
+// The animations' pace follows the clock, and the figure's random set-up is seeded from it: it
+// is to read the local time of day in seconds. The test also runs under time zones set in its
+// environment, east and west of Greenwich and off the whole hour, where a clock that counts in
+// universal time, or counts the hours or minutes wrong, reads another time.
+void TestSecondsClock::readsLocalTimeSinceMidnight() {
+    SystemSecondsClock clock;
+    for (int attempt = 0; attempt < 3; ++attempt) {
+        const double before = QTime::currentTime().msecsSinceStartOfDay() / 1000.0;
+        const double reading = double(clock.seconds());
+        const double after = QTime::currentTime().msecsSinceStartOfDay() / 1000.0;
+        if (after < before)
+            continue; // midnight came between the readings
+        // A reading is rounded to single precision: at most 1/256 s off after 18:12.
+        constexpr double kTolerance = 1.0 / 256 + 0.001;
+        QVERIFY2(reading >= before - kTolerance && reading <= after + kTolerance,
+                 qPrintable(QStringLiteral("%1 read, local time %2 to %3 (TZ %4)")
+                                .arg(reading, 0, 'f', 4)
+                                .arg(before, 0, 'f', 3)
+                                .arg(after, 0, 'f', 3)
+                                .arg(qEnvironmentVariable("TZ"))));
+        return;
+    }
+    QSKIP("midnight came between every pair of readings");
 }
 
 QTEST_APPLESS_MAIN(TestSecondsClock)
