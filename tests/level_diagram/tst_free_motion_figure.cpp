@@ -31,7 +31,8 @@ class TestFreeMotionFigure : public QObject {
 private slots:
     void randomSetUpOrderAndRanges_data();
     void randomSetUpOrderAndRanges();
-    void bounceOffTheRightEdge();
+    void bounceOffEachEdge_data();
+    void bounceOffEachEdge();
     void pointOnEdgeKeepsVelocity();
     void lineOrder_data();
     void lineOrder();
@@ -95,19 +96,69 @@ void TestFreeMotionFigure::randomSetUpOrderAndRanges() {
     QVERIFY(s.pumpingFlag);
 }
 
-void TestFreeMotionFigure::bounceOffTheRightEdge() {
+// A point that crosses an edge is drawn beyond it, by at most its speed, gets the reversed
+// velocity along that axis and comes back in the next frame; the other axis is untouched. The
+// surface is 11295 × 6735 twips. Sets 2 and 3 bounce by the same rule, without being drawn.
+void TestFreeMotionFigure::bounceOffEachEdge_data() {
+    QTest::addColumn<int>("set");
+    QTest::addColumn<bool>("alongX");
+    QTest::addColumn<double>("start");
+    QTest::addColumn<double>("velocity");
+    QTest::addColumn<double>("beyond");
+    struct Edge {
+        const char* name;
+        bool alongX;
+        double start, velocity, beyond;
+    };
+    const Edge edges[] = {
+        {"right", true, 11290, 30, 11320},
+        {"left", true, 10, -30, -20},
+        {"bottom", false, 6730, 20, 6750},
+        {"top", false, 10, -25, -15},
+    };
+    for (int set = 1; set <= 3; ++set) {
+        for (const Edge& edge : edges)
+            QTest::addRow("set %d, %s edge", set, edge.name)
+                << set << edge.alongX << edge.start << edge.velocity << edge.beyond;
+    }
+}
+
+void TestFreeMotionFigure::bounceOffEachEdge() {
+    QFETCH(int, set);
+    QFETCH(bool, alongX);
+    QFETCH(double, start);
+    QFETCH(double, velocity);
+    QFETCH(double, beyond);
     Recording f;
     f.controls.pointCount = 2;
     f.state().pointCount = 2;
-    entry(f.state().set1X, 1) = 11290;
-    entry(f.state().set1VelocityX, 1) = 30;
+    Form1State& s = f.state();
+    Form1State::Column* positions[3][2] = {
+        {&s.set1X, &s.set1Y}, {&s.emissionX, &s.emissionY}, {&s.recordedX, &s.recordedY}};
+    Form1State::Column* velocities[3][2] = {{&s.set1VelocityX, &s.set1VelocityY},
+                                            {&s.set2VelocityX, &s.set2VelocityY},
+                                            {&s.set3VelocityX, &s.set3VelocityY}};
+    const int axis = alongX ? 0 : 1, other = 1 - axis;
+    // The point stands in the middle along the other axis and moves there too.
+    const double middle = alongX ? 3000 : 5000;
+    entry(*positions[set - 1][axis], 1) = start;
+    entry(*velocities[set - 1][axis], 1) = velocity;
+    entry(*positions[set - 1][other], 1) = middle;
+    entry(*velocities[set - 1][other], 1) = 7;
+
     f.figure.рисование();
-    QCOMPARE(entry(f.state().set1X, 1), 11320.0);
-    QCOMPARE(entry(f.state().set1VelocityX, 1), -30.0);
-    QCOMPARE(f.surface.opsOfKind(Kind::Line)[0].x1, 11320.0f);
+    QCOMPARE(entry(*positions[set - 1][axis], 1), beyond);
+    QCOMPARE(entry(*velocities[set - 1][axis], 1), -velocity);
+    QCOMPARE(entry(*positions[set - 1][other], 1), middle + 7);
+    QCOMPARE(entry(*velocities[set - 1][other], 1), 7.0);
+    if (set == 1) {
+        // Drawn beyond the edge: the chain's first line starts at point 1.
+        const auto line = f.surface.opsOfKind(Kind::Line)[0];
+        QCOMPARE(alongX ? line.x1 : line.y1, float(beyond));
+    }
     f.figure.рисование();
-    QCOMPARE(entry(f.state().set1X, 1), 11290.0);
-    QCOMPARE(entry(f.state().set1VelocityX, 1), -30.0);
+    QCOMPARE(entry(*positions[set - 1][axis], 1), start);
+    QCOMPARE(entry(*velocities[set - 1][axis], 1), -velocity);
 }
 
 void TestFreeMotionFigure::pointOnEdgeKeepsVelocity() {
