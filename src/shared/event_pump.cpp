@@ -8,10 +8,11 @@
 #include <thread>
 #include <vector>
 
-// Bounds one sleep of the pump: a one-shot wake-up, the program's only timer, armed only while
-// the pump waits for events, so that a waiting turn ends when the caller's clock can next have
-// moved on. It drives nothing: no handler runs because it fires. Waits nest (a click handled during one
-// can start a run whose delays wait again), so each wait has its own.
+// Bounds one sleep of the pump: a one-shot wake-up, the only timer the program's own code arms,
+// and only while the pump waits for events, so that a waiting turn ends when the caller's
+// clock can next have moved on. It drives nothing: no handler runs because it fires. Waits
+// nest (a click handled during one can start a run whose delays wait again), so each wait has
+// its own.
 class QtEventPump::WakeUp : public QObject {
 public:
     int arm(std::chrono::milliseconds after) {

@@ -3,7 +3,8 @@
 #include <QString>
 #include <QStringList>
 
-// Texts that both animation windows show, each window keeping its own copy.
+// Texts that both animation windows show, one constant for the two. The explanation is
+// stored by each window's Load in its own window variables, as its other variables are.
 namespace shared_texts {
 inline const QString kPumpCaption = QStringLiteral(" Длина волны накачки = 560 нм");
 inline const QString kEmissionCaption = QStringLiteral(" Длина волны излучения = 694,3 нм");
