@@ -51,7 +51,9 @@ void FormWindow::closeEvent(QCloseEvent* event) {
 
 void FormWindow::showEvent(QShowEvent* event) {
     QWidget::showEvent(event);
-    keepInsideScreen();
+    // A window's place is that of its frame (pos()); before the first show the toolkit's frame
+    // rectangle can lie the frame's width away from it.
+    keepInsideScreen(pos());
     if (!m_shownBefore && m_firstFocus) {
         m_shownBefore = true;
         m_firstFocus->setFocus(Qt::OtherFocusReason);
@@ -61,13 +63,13 @@ void FormWindow::showEvent(QShowEvent* event) {
 void FormWindow::moveEvent(QMoveEvent* event) {
     QWidget::moveEvent(event);
     if (isVisible() && frameMargins() != m_frameMargins)
-        keepInsideScreen();
+        keepInsideScreen(m_place);
 }
 
 void FormWindow::resizeEvent(QResizeEvent* event) {
     QWidget::resizeEvent(event);
     if (isVisible() && frameMargins() != m_frameMargins)
-        keepInsideScreen();
+        keepInsideScreen(m_place);
 }
 
 QMargins FormWindow::frameMargins() const {
@@ -76,19 +78,19 @@ QMargins FormWindow::frameMargins() const {
             frame.bottom() - client.bottom()};
 }
 
-void FormWindow::keepInsideScreen() {
+void FormWindow::keepInsideScreen(QPoint place) {
     // The stored places were chosen for a larger screen than a classroom projector's 1024 × 768,
     // where part of a window would lie off the screen, out of reach without a window manager.
-    // A window's place is that of its frame; before the window's first show the toolkit's frame
-    // rectangle can lie the frame's width away from it, so the place is taken from pos().
-    const QRect frame(pos(), frameGeometry().size());
+    // A window manager puts its frame on after the window is shown, and while it does, the
+    // toolkit reports the window at passing places; the place asked for stays the one to keep.
+    const QRect frame(place, frameGeometry().size());
     m_frameMargins = frameMargins();
     QScreen* screen = QGuiApplication::screenAt(frame.topLeft());
     if (!screen)
         screen = this->screen();
     if (!screen)
         return;
-    const QPoint place = placeInside(frame, screen->availableGeometry());
-    if (place != frame.topLeft())
-        move(place);
+    m_place = placeInside(frame, screen->availableGeometry());
+    if (m_place != place)
+        move(m_place);
 }

@@ -38,7 +38,7 @@ protected:
     void resizeEvent(QResizeEvent* event) override;
 
 private:
-    void keepInsideScreen();
+    void keepInsideScreen(QPoint place);
     QMargins frameMargins() const;
 
     std::function<void()> m_backgroundClick;
@@ -48,4 +48,5 @@ private:
     // The window frame as it was when the window was last kept inside: a window manager puts
     // its frame on only after the window is shown, and the place is then checked again.
     QMargins m_frameMargins;
+    QPoint m_place; // where the frame was last put
 };
