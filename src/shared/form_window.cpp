@@ -62,13 +62,18 @@ void FormWindow::showEvent(QShowEvent* event) {
 
 void FormWindow::moveEvent(QMoveEvent* event) {
     QWidget::moveEvent(event);
-    if (isVisible() && frameMargins() != m_frameMargins)
-        keepInsideScreen(m_place);
+    frameMayHaveChanged();
 }
 
 void FormWindow::resizeEvent(QResizeEvent* event) {
     QWidget::resizeEvent(event);
-    if (isVisible() && frameMargins() != m_frameMargins)
+    frameMayHaveChanged();
+}
+
+void FormWindow::frameMayHaveChanged() {
+    // A maximised or full-screen window is where the window manager put it.
+    if (isVisible() && !(windowState() & (Qt::WindowMaximized | Qt::WindowFullScreen)) &&
+        frameMargins() != m_frameMargins)
         keepInsideScreen(m_place);
 }
 

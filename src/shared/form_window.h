@@ -39,6 +39,7 @@ protected:
 
 private:
     void keepInsideScreen(QPoint place);
+    void frameMayHaveChanged();
     QMargins frameMargins() const;
 
     std::function<void()> m_backgroundClick;
