@@ -7,6 +7,7 @@
 set -euo pipefail
 cd "$(dirname "$0")/.."
 source scripts/deps.sh
+tree=$(build_dir build-bench)
 ensure_packages "the measurements" "${BUILD_PACKAGES[@]}" libbenchmark-dev
 x11=0
 if [[ "${1:-}" == --x11 ]]; then
@@ -15,7 +16,6 @@ if [[ "${1:-}" == --x11 ]]; then
     ensure_packages "the measurements on X" xvfb xauth
 fi
 
-tree=$(build_dir build-bench)
 configure bench "$tree"
 cmake --build "$tree" --target ruby_laser_bench ruby_laser -j "$(build_jobs)"
 if [ "$x11" -eq 1 ]; then

@@ -6,9 +6,9 @@
 set -euo pipefail
 cd "$(dirname "$0")/.."
 source scripts/deps.sh
+tree=$(build_dir build-pictures)
 ensure_packages "the picture generator" "${BUILD_PACKAGES[@]}" "${PICTURE_PACKAGES[@]}"
 
-tree=$(build_dir build-pictures)
 configure pictures "$tree"
 cmake --build "$tree" --target picture_generator -j "$(build_jobs)"
 QT_QPA_PLATFORM=offscreen "$tree/tools/picture_generator/picture_generator" assets "$@"

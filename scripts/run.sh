@@ -5,10 +5,10 @@
 set -euo pipefail
 cd "$(dirname "$0")/.."
 source scripts/deps.sh
+tree=$(build_dir build)
 check_display
 ensure_packages "the program" "${BUILD_PACKAGES[@]}"
 
-tree=$(build_dir build)
 configure release "$tree"
 cmake --build "$tree" --target ruby_laser -j "$(build_jobs)"
 exec "$tree/src/app/ruby_laser"

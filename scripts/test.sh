@@ -9,6 +9,7 @@
 set -euo pipefail
 cd "$(dirname "$0")/.."
 source scripts/deps.sh
+build_dir build-tests >/dev/null # says at once when the build trees have no place
 ensure_packages "the program" "${BUILD_PACKAGES[@]}"
 # Without these the tests that need them fail and say what is missing, and so does the run.
 ensure_packages "the tests" "${PICTURE_PACKAGES[@]}" "${TEST_PACKAGES[@]}" || true
