@@ -56,16 +56,16 @@ ensure_packages() {
         if command -v sudo >/dev/null 2>&1 && sudo -n true 2>/dev/null; then
             sudo=(sudo)
         else
-            echo "error: $what needs these Debian packages, which are missing: ${missing[*]}" >&2
+            echo "error: these Debian packages for $what are missing: ${missing[*]}" >&2
             echo "       They cannot be installed without root; as root: apt-get install ${missing[*]}" >&2
             return 1
         fi
     fi
     if ! command -v apt-get >/dev/null 2>&1; then
-        echo "error: $what needs these packages, which are missing, and there is no apt-get to install them: ${missing[*]}" >&2
+        echo "error: these Debian packages for $what are missing, and there is no apt-get to install them: ${missing[*]}" >&2
         return 1
     fi
-    echo "Installing the packages $what needs: ${missing[*]}"
+    echo "Installing the Debian packages for $what: ${missing[*]}"
     if ! "${sudo[@]}" apt-get update -q || \
        ! DEBIAN_FRONTEND=noninteractive "${sudo[@]}" apt-get install -y -q --no-install-recommends "${missing[@]}"; then
         echo "error: could not install the Debian packages: ${missing[*]}" >&2
