@@ -1,15 +1,14 @@
 #!/usr/bin/env bash
-# Builds the program and starts it.
+# SPDX-License-Identifier: GPL-2.0-or-later
+# Builds the program and starts it, once a display answers. The build tree goes under
+# $RUBY_LASER_BUILD_DIR when it is set, else into the checkout (build/).
 set -euo pipefail
 cd "$(dirname "$0")/.."
 source scripts/deps.sh
-ensure_packages "${BUILD_PACKAGES[@]}"
+tree=$(build_dir build)
+check_display
+ensure_packages "the program" "${BUILD_PACKAGES[@]}"
 
-cmake --preset release >/dev/null
-cmake --build --preset release --target ruby_laser -j "$(build_jobs)"
-
-if [ -z "${DISPLAY:-}" ] && [ -z "${WAYLAND_DISPLAY:-}" ]; then
-    echo "error: no display to show the program on (DISPLAY is not set)" >&2
-    exit 1
-fi
-exec build/src/app/ruby_laser "$@"
+configure release "$tree"
+cmake --build "$tree" --target ruby_laser -j "$(build_jobs)"
+exec "$tree/src/app/ruby_laser"

@@ -1,3 +1,4 @@
+#include "application_identity.h"
 #include "program.h"
 
 #include <QApplication>
@@ -6,6 +7,7 @@ int main(int argc, char** argv) {
     QApplication app(argc, argv);
     if (!screenCanShowWindows())
         return 1;
+    setApplicationIdentity();
     Program program;
     program.start();
     return app.exec();

@@ -165,9 +165,7 @@ void RasterSurface::paintLine(float x1, float y1, float x2, float y2, ColourValu
     markDirty(stroked(spanning(from, to)).adjusted(-kRasterMargin, -kRasterMargin, kRasterMargin, kRasterMargin));
 }
 
-// Its rows are a few pixels long: code vectorised for long rows only costs time here.
-[[gnu::optimize("no-tree-vectorize")]] void RasterSurface::paintBox(float x1, float y1, float x2, float y2,
-                                                                    ColourValue colour) {
+void RasterSurface::paintBox(float x1, float y1, float x2, float y2, ColourValue colour) {
     const QRect outline = stroked(spanning(pixelOf(x1, y1), toPixel(x2, y2)));
     const int width = penWidth();
     // The inner edges of the outline; under solid fill what lies between them is filled.
