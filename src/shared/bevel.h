@@ -17,26 +17,27 @@ inline void drawBevelRing(QPainter& painter, const QRect& ring, const QColor& to
     painter.drawLine(ring.topRight(), ring.bottomRight());
 }
 
-// A rectangle of a widget in the device pixels it covers, for painting that lies on whole device
-// pixels at any device pixel ratio: every device pixel the rectangle touches, and the width in
-// device pixels that one pixel of the widget becomes, rounded and at least one. At ratio 1 it is
-// the rectangle itself, one pixel wide.
+// A rectangle of a widget in the device pixels that belong to it, for painting that lies on whole
+// device pixels at any device pixel ratio, and the width in device pixels that one pixel of the
+// widget becomes, rounded and at least one. At ratio 1 it is the rectangle itself, one pixel wide.
 struct DevicePixelArea {
     QRect rect;
     int pixelWidth;
 };
 
-// Switches the painter to device pixels and gives the area the rectangle, in the painter's
-// coordinates until then, covers there. The painter stays switched until it is restored.
+// Switches the painter to device pixels and gives the area that the rectangle, in the painter's
+// coordinates until then, takes there. The painter stays switched until it is restored.
 inline DevicePixelArea switchToDevicePixels(QPainter& painter, const QRect& rectangle) {
     const QTransform toDevice = painter.deviceTransform();
-    const QRectF mapped = toDevice.mapRect(QRectF(rectangle));
-    // The rounding error of the mapping must not make a whole pixel's edge a partly covered one.
-    constexpr qreal kSlack = 1e-6;
-    const QPoint topLeft(qFloor(mapped.left() + kSlack), qFloor(mapped.top() + kSlack));
-    const QPoint bottomRight(qCeil(mapped.right() - kSlack) - 1, qCeil(mapped.bottom() - kSlack) - 1);
+    const qreal ratio = toDevice.m11();
+    // Rounded as Qt rounds a widget's area to the device pixels it may paint: its corner and its
+    // size each to the nearest. A widget whose corner falls on half a device pixel paints from
+    // the next whole one.
+    const QPointF corner = toDevice.map(QPointF(rectangle.topLeft()));
+    const QRect area(qRound(corner.x()), qRound(corner.y()), qRound(rectangle.width() * ratio),
+                     qRound(rectangle.height() * ratio));
     painter.setWorldTransform(toDevice.inverted(), true);
-    return {QRect(topLeft, bottomRight), qMax(1, qRound(toDevice.m11()))};
+    return {area, qMax(1, qRound(ratio))};
 }
 
 // One ring of a bevel, `width` pixels wide: as many rings of one pixel, inwards.

@@ -1,5 +1,6 @@
 // What the controls of the program's real windows look like and are called: the flat face of
 // the graphical laser buttons, the focus mark, and the names of the controls.
+#include "laser_button_rows.h"
 #include "program_on_fake_clock.h"
 
 #include <QApplication>
@@ -38,12 +39,7 @@ private slots:
 };
 
 void TestWindowLooks::laserButtonShowsItsColour_data() {
-    QTest::addColumn<int>("window");
-    QTest::addColumn<bool>("down");
-    QTest::newRow("Form1 up") << int(FormId::Form1) << false;
-    QTest::newRow("Form1 pressed") << int(FormId::Form1) << true;
-    QTest::newRow("Form4 up") << int(FormId::Form4) << false;
-    QTest::newRow("Form4 pressed") << int(FormId::Form4) << true;
+    addLaserButtonRows();
 }
 
 // "graphical style, background colour 0x8080FF": a flat face of red 255, green 128, blue 128
