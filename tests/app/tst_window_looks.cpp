@@ -44,9 +44,9 @@ void TestWindowLooks::laserButtonShowsItsColour_data() {
     addLaserButtonRows();
 }
 
-// "graphical style, background colour 0x8080FF": a flat face of red 255, green 128, blue 128
-// everywhere inside the bevel but under the caption; the bevel is raised, and sunk while the
-// button is held down.
+// The laser button is a graphical button of the colour 0x8080FF: a flat face of red 255, green
+// 128, blue 128 everywhere inside the bevel but under the caption; the bevel is raised, and sunk
+// while the button is held down.
 void TestWindowLooks::laserButtonShowsItsColour() {
     QFETCH(int, window);
     QFETCH(bool, down);
