@@ -1,6 +1,5 @@
 #include "focus_mark.h"
 
-#include <QApplication>
 #include <QImage>
 #include <QPainter>
 #include <QStyle>
@@ -34,18 +33,7 @@ bool showsFocusMark(const QWidget* control) {
 
 QColor focusMarkColour(const QWidget* control) {
     // The window's palette: a graphical button's own holds its face colour as the button colour.
-    const QPalette palette = control->window()->palette();
-    QStyle* style = control->style();
-    static QStyle* sampledStyle = nullptr;
-    static QRgb sampledHighlight = 0;
-    static QColor outline;
-    const QRgb highlight = palette.color(QPalette::Highlight).rgba();
-    if (style != sampledStyle || highlight != sampledHighlight || !outline.isValid()) {
-        outline = sampledOutline(style, palette);
-        sampledStyle = style;
-        sampledHighlight = highlight;
-    }
-    return outline;
+    return sampledOutline(control->style(), control->window()->palette());
 }
 
 void drawFocusOutline(QPainter& painter, const QRectF& area, qreal lineWidth, qreal radius, const QColor& colour) {

@@ -23,7 +23,6 @@ QColor focusMarkColour(const QWidget* control);
 // of the given width with corners of the given radius.
 void drawFocusOutline(QPainter& painter, const QRectF& area, qreal lineWidth, qreal radius, const QColor& colour);
 
-// Draws the mark along the inside of the area, in the control's own coordinates, if the
-// control is to show it; a painter translated or scaled by the caller is drawn through as it
-// is left afterwards.
+// Draws the mark along the inside of the area, given in the painter's present coordinates, if
+// the control is to show it: a line one pixel of the window wide.
 void paintFocusMark(const QWidget* control, QPainter& painter, const QRect& area);

@@ -183,11 +183,22 @@ void TestWindowLooks::noFocusMarkBeforeTheKeyboard() {
     QWidget* surface = control(form4, "Picture1");
     QCOMPARE(QApplication::focusWidget(), surface);
     const QImage atOpening = surface->grab().toImage();
-    QWidget* laser = control(form4, "Command2");
-    QVERIFY(tabTo(laser));
+    QWidget* exit = control(form4, "Command1");
+    QVERIFY(tabTo(exit));
+    const QImage plainFocused = exit->grab().toImage();
+    const QColor frame = plainFocused.pixelColor(plainFocused.width() / 2, 0);
     QVERIFY(tabTo(surface));
     const QImage tabbed = surface->grab().toImage();
-    QVERIFY(atOpening != tabbed);
+    // Along the middle of the top edge, a few pixels deep.
+    const auto framed = [&](const QImage& image) {
+        for (int y = 0; y < 4; ++y) {
+            if (image.pixelColor(image.width() / 2, y) == frame)
+                return true;
+        }
+        return false;
+    };
+    QVERIFY(!framed(atOpening));
+    QVERIFY(framed(tabbed));
 }
 
 // Every control of the program's windows, found by its name and of its kind. Form4's
