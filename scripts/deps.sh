@@ -28,8 +28,8 @@ BUILD_PACKAGES=(g++ make cmake qt6-base-dev libgl-dev fonts-liberation $(narrow_
 # The picture generator: the slides' lettering is DejaVu, the code picture comes from qrencode.
 PICTURE_PACKAGES=(pkg-config fonts-dejavu-core libqrencode-dev)
 # The tests, which also build the picture generator: the X server and the tools that drive and
-# look at the program on it, the checks of the desktop entry and the manual page, and Clang.
-TEST_PACKAGES=(xvfb xauth xdotool imagemagick libx11-dev x11-utils desktop-file-utils man-db groff-base clang)
+# look at the program on it, a window manager, the checks of the desktop entry and the manual page, and Clang.
+TEST_PACKAGES=(xvfb xauth xdotool imagemagick libx11-dev x11-utils openbox desktop-file-utils man-db groff-base clang)
 
 # ensure_packages WHAT PACKAGE...: installs what is missing of the Debian packages that WHAT
 # (words for the note) needs; returns 1, having said why, when they are missing and cannot be

@@ -2,6 +2,7 @@
 
 #include "bevel.h"
 #include "control_font.h"
+#include "focus_mark.h"
 #include "twips.h"
 
 #include <QKeyEvent>
@@ -9,28 +10,10 @@
 #include <QPainter>
 #include <QStyleOptionButton>
 #include <QStylePainter>
+#include <QtMath>
 #include <algorithm>
 #include <iterator>
 #include <vector>
-
-namespace {
-// A dotted rectangle in the text colour, shown while the control has the focus and the
-// keyboard has been used in its window, as the style shows the focus on its buttons. The
-// style's own focus rectangle tints the whole area, which would hide a graphical button's
-// colour.
-void drawFocusMark(QWidget* control, QPainter& painter, const QRect& area) {
-    if (!control->hasFocus() || !control->window()->testAttribute(Qt::WA_KeyboardFocusChange))
-        return;
-    QPen dots(control->palette().color(QPalette::ButtonText), 1, Qt::CustomDashLine);
-    dots.setDashPattern({1.0, 1.0});
-    painter.save();
-    painter.setRenderHint(QPainter::Antialiasing, false);
-    painter.setPen(dots);
-    painter.setBrush(Qt::NoBrush);
-    painter.drawRect(area.adjusted(0, 0, -1, -1));
-    painter.restore();
-}
-} // namespace
 
 void placeControl(QWidget* control, int left, int top, int width, int height) {
     control->setGeometry(twips::rect(left, top, width, height));
@@ -100,18 +83,29 @@ void CommandButton::paintEvent(QPaintEvent*) {
     const QRect outer = rect();
     const QPalette& shades = palette();
     const bool down = isDown();
-    painter.fillRect(outer, *m_graphicalColour);
     const QColor light = shades.color(QPalette::Light);
     const QColor shadow = shades.color(QPalette::Shadow);
     const QColor dark = shades.color(QPalette::Dark);
     const QColor midlight = shades.color(QPalette::Midlight);
-    drawBevelRing(painter, outer, down ? shadow : light, down ? light : shadow);
-    drawBevelRing(painter, outer.adjusted(1, 1, -1, -1), down ? dark : midlight, down ? midlight : dark);
+    // The bevel and the face lie on whole device pixels: at a ratio such as 1.5 a line one
+    // pixel wide would fall between device pixels, and the face would show beyond the bevel.
+    painter.save();
+    const DevicePixelArea device = switchToDevicePixels(painter, outer);
+    const int ring = device.pixelWidth;
+    drawBevelRing(painter, device.rect, down ? shadow : light, down ? light : shadow, ring);
+    drawBevelRing(painter, device.rect.adjusted(ring, ring, -ring, -ring), down ? dark : midlight,
+                  down ? midlight : dark, ring);
+    const QRect face = device.rect.adjusted(2 * ring, 2 * ring, -2 * ring, -2 * ring);
+    painter.fillRect(face, *m_graphicalColour);
+    // The style's focus outline, as on the plain buttons, but inside the bevel, which it would
+    // otherwise hide, and over the face's edge, so that the colour still shows inside it.
+    if (showsFocusMark(this))
+        drawFocusOutline(painter, QRectF(face), ring, 2.0 * ring, focusMarkColour(this));
+    painter.restore();
     // Held down, the caption moves with the face, one pixel right and down.
     painter.setFont(caption);
     painter.setPen(shades.color(QPalette::ButtonText));
     painter.drawText(down ? outer.translated(1, 1) : outer, Qt::AlignCenter | Qt::TextShowMnemonic, text());
-    drawFocusMark(this, painter, outer.adjusted(4, 4, -4, -4));
 }
 
 void CommandButton::keyPressEvent(QKeyEvent* event) {
@@ -130,6 +124,9 @@ ScrollBarControl::ScrollBarControl(int minimum, int maximum, int value, int arro
     setPageStep(trackStep);
     setValue(value);
     setFocusPolicy(Qt::StrongFocus);
+    // The bar's own menu (Scroll here, Left edge, ...) belongs to no window of the program, and
+    // while it is open the animations stand still and the next click only closes it.
+    setContextMenuPolicy(Qt::NoContextMenu);
 }
 
 void ScrollBarControl::keyPressEvent(QKeyEvent* event) {
@@ -147,9 +144,9 @@ void ScrollBarControl::keyPressEvent(QKeyEvent* event) {
 void ScrollBarControl::paintEvent(QPaintEvent* event) {
     QScrollBar::paintEvent(event);
     // The style draws no focus mark on a scroll bar; without one a keyboard user cannot tell
-    // that the bar takes the arrow keys.
+    // that the bar takes the arrow keys. The outline runs along its edge, as round a button.
     QPainter painter(this);
-    drawFocusMark(this, painter, rect().adjusted(2, 2, -2, -2));
+    paintFocusMark(this, painter, rect());
 }
 
 LabelControl::LabelControl(const QString& text, double pointSize, QWidget* parent) : QLabel(text, parent) {
@@ -177,12 +174,15 @@ ImageControl::ImageControl(const QImage& picture, int leftTwips, int topTwips, Q
     : ClickableWidget(parent), m_picture(picture) {
     setGeometry(QRect(twips::point(leftTwips, topTwips), picture.size()));
     setFocusPolicy(Qt::NoFocus);
-    setAttribute(Qt::WA_OpaquePaintEvent);
 }
 
 void ImageControl::paintEvent(QPaintEvent*) {
     QPainter painter(this);
-    painter.drawImage(0, 0, m_picture);
+    // One pixel of the picture is one pixel of the window: scaled to the display's ratio, and
+    // smoothly where the ratio is not whole, as a whole ratio copies each pixel exactly.
+    const qreal ratio = devicePixelRatioF();
+    painter.setRenderHint(QPainter::SmoothPixmapTransform, ratio != qFloor(ratio));
+    painter.drawImage(QRect(QPoint(0, 0), m_picture.size()), m_picture);
 }
 
 QImage loadPicture(const QString& resourcePath) {

@@ -56,7 +56,7 @@ private:
 // A horizontal scroll bar with a range, an arrow step and a track step. valueChanged follows
 // every change of the value, by the user or by code, and only a change. Right and End move
 // it towards the maximum, Left and Home towards the minimum; the wheel turned down adds.
-// It shows a focus mark while it has the focus, as the buttons do.
+// It shows a focus mark while it has the focus, as the buttons do, and has no context menu.
 class ScrollBarControl : public QScrollBar {
     Q_OBJECT
 public:
@@ -80,8 +80,9 @@ protected:
     void mouseReleaseEvent(QMouseEvent* event) override;
 };
 
-// An image control: a picture at its natural size, clipped by its parent. It takes clicks
-// whether or not anything listens to them.
+// An image control: a picture at its natural size, clipped by its parent; on a scaled display
+// one picture pixel covers one pixel of the window. It takes clicks whether or not anything
+// listens to them.
 class ImageControl : public ClickableWidget {
     Q_OBJECT
 public:

@@ -50,6 +50,11 @@ void FormWindow::closeEvent(QCloseEvent* event) {
 }
 
 void FormWindow::showEvent(QShowEvent* event) {
+    // Scaled, Qt asks the window manager for sizes in steps of what one pixel becomes (2 device
+    // pixels at 1.5), counted from a base of minus one step, so that an odd size such as 855 is
+    // cut to 854. Counted from the window's own size, the steps keep it whole. Qt hands the base
+    // on only to a window that exists, as this one does from here on, before it is mapped.
+    setBaseSize(size());
     QWidget::showEvent(event);
     // A window's place is that of its frame (pos()); before the first show the toolkit's frame
     // rectangle can lie the frame's width away from it.

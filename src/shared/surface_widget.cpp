@@ -1,6 +1,7 @@
 #include "surface_widget.h"
 
 #include "bevel.h"
+#include "focus_mark.h"
 #include "twips.h"
 
 #include <QCoreApplication>
@@ -34,6 +35,8 @@ void SurfaceWidget::paintEvent(QPaintEvent* event) {
         return;
     painter.translate(kBorder, kBorder);
     m_surface.paintArea(painter, inner);
+    // Just inside the border, over the drawing's edge only while the surface has the focus.
+    paintFocusMark(this, painter, QRect(QPoint(0, 0), RasterSurface::innerPixelSize()));
 }
 
 // A sunken single border: dark above and left, light below and right.

@@ -18,7 +18,7 @@
 namespace {
 constexpr int kFreeFace = 3;
 
-// The control tables give places and sizes in twips, 15 to a pixel.
+// The windows' layouts are in twips, 15 to a pixel.
 QRect pixels(const QRect& twipsRect) {
     return QRect(twipsRect.x() / 15, twipsRect.y() / 15, twipsRect.width() / 15, twipsRect.height() / 15);
 }
@@ -50,7 +50,7 @@ QWidget* openWindow(Program& program, FormId form) {
     return program.windows().existing(form);
 }
 
-// The face the program carries, bold, at the size its control table gives.
+// The face the program carries, bold, at the size the window's layout gives the control.
 void verifyControlFace(const QFont& font, double pointSize) {
     QCOMPARE(font.pointSizeF(), pointSize);
     QVERIFY(font.bold());

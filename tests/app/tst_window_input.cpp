@@ -4,7 +4,9 @@
 #include "program_on_fake_clock.h"
 
 #include <QApplication>
+#include <QContextMenuEvent>
 #include <QTest>
+#include <QTimer>
 #include <QWheelEvent>
 
 namespace {
@@ -64,6 +66,8 @@ private slots:
     void wheelTurnedDownAdds_data();
     void wheelTurnedDownAdds();
     void doubleClickOnTheSurfaceStartsTheFigureOnce();
+    void scrollBarsHaveNoMenu_data();
+    void scrollBarsHaveNoMenu();
     void hiddenWindowTakesNoQueuedInput_data();
     void hiddenWindowTakesNoQueuedInput();
 };
@@ -160,6 +164,66 @@ void TestWindowInput::doubleClickOnTheSurfaceStartsTheFigureOnce() {
     QCoreApplication::processEvents();
     QVERIFY(program.pump.calls() >= 100);
     QVERIFY(runningAfterTheDoubleClick);
+}
+
+void TestWindowInput::scrollBarsHaveNoMenu_data() {
+    QTest::addColumn<int>("window");
+    QTest::addColumn<QString>("bar");
+    QTest::addColumn<bool>("byKey");
+    const struct {
+        FormId window;
+        const char* name;
+    } bars[] = {{FormId::Form1, "HScroll1"},
+                {FormId::Form1, "HScroll2"},
+                {FormId::Form2, "HScroll1"},
+                {FormId::Form4, "HScroll1"}};
+    for (const auto& bar : bars) {
+        for (bool byKey : {false, true}) {
+            QTest::addRow("Form%d %s %s", int(bar.window) + 1, bar.name, byKey ? "Menu key" : "right click")
+                << int(bar.window) << QString::fromLatin1(bar.name) << byKey;
+        }
+    }
+}
+
+// A right click on a scroll bar, or the Menu key while it has the focus, opens no menu: the
+// windows have none. A menu that does open is closed again at once, so that the test fails
+// instead of waiting for it.
+void TestWindowInput::scrollBarsHaveNoMenu() {
+    QFETCH(int, window);
+    QFETCH(QString, bar);
+    QFETCH(bool, byKey);
+    ProgramOnFakeClock program;
+    FormWindow* form = program.open(FormId(window));
+    QVERIFY(QTest::qWaitForWindowActive(form));
+    QScrollBar* scroll = scrollBar(form, bar);
+    const int value = scroll->value();
+    QString opened;
+    QTimer watch;
+    watch.setInterval(0);
+    connect(&watch, &QTimer::timeout, &watch, [&] {
+        if (QWidget* popup = QApplication::activePopupWidget()) {
+            opened = QString::fromLatin1(popup->metaObject()->className());
+            popup->close();
+        }
+    });
+    watch.start();
+    const QPoint at = scroll->mapTo(form, scroll->rect().center());
+    if (byKey) {
+        // The X platform turns the Menu key into a keyboard context menu event for the control
+        // with the focus; the offscreen platform leaves that to the test.
+        scroll->setFocus(Qt::TabFocusReason);
+        const QPoint centre = scroll->rect().center();
+        QContextMenuEvent menuKey(QContextMenuEvent::Keyboard, centre, scroll->mapToGlobal(centre));
+        QApplication::sendEvent(QApplication::focusWidget(), &menuKey);
+    } else {
+        QTest::mouseClick(form->windowHandle(), Qt::RightButton, Qt::NoModifier, at);
+    }
+    // A menu would be asked for by an event of its own, handled in turn.
+    QCoreApplication::processEvents();
+    watch.stop();
+    QVERIFY2(opened.isEmpty(), qPrintable(opened));
+    QVERIFY(!QApplication::activePopupWidget());
+    QCOMPARE(scroll->value(), value);
 }
 
 // Clicks and keys that were queued for a window before a click hid it reach its controls

@@ -1,10 +1,12 @@
 // What the controls of the program's real windows look like and are called: the flat face of
 // the graphical laser buttons, the focus mark, and the names of the controls.
+#include "laser_button_rows.h"
 #include "program_on_fake_clock.h"
 
 #include <QApplication>
 #include <QFontMetrics>
 #include <QTest>
+#include <functional>
 
 namespace {
 QWidget* control(FormWindow* window, const QString& name) {
@@ -33,22 +35,18 @@ private slots:
     void laserButtonShowsItsColour();
     void focusMark_data();
     void focusMark();
+    void noFocusMarkBeforeTheKeyboard();
     void controlNames_data();
     void controlNames();
 };
 
 void TestWindowLooks::laserButtonShowsItsColour_data() {
-    QTest::addColumn<int>("window");
-    QTest::addColumn<bool>("down");
-    QTest::newRow("Form1 up") << int(FormId::Form1) << false;
-    QTest::newRow("Form1 pressed") << int(FormId::Form1) << true;
-    QTest::newRow("Form4 up") << int(FormId::Form4) << false;
-    QTest::newRow("Form4 pressed") << int(FormId::Form4) << true;
+    addLaserButtonRows();
 }
 
-// "graphical style, background colour 0x8080FF": a flat face of red 255, green 128, blue 128
-// everywhere inside the bevel but under the caption; the bevel is raised, and sunk while the
-// button is held down.
+// The laser button is a graphical button of the colour 0x8080FF: a flat face of red 255, green
+// 128, blue 128 everywhere inside the bevel but under the caption; the bevel is raised, and sunk
+// while the button is held down.
 void TestWindowLooks::laserButtonShowsItsColour() {
     QFETCH(int, window);
     QFETCH(bool, down);
@@ -91,33 +89,49 @@ void TestWindowLooks::laserButtonShowsItsColour() {
     }
 }
 
+// Every control of the three windows that takes the focus, in its window's tab order.
 void TestWindowLooks::focusMark_data() {
     QTest::addColumn<int>("window");
     QTest::addColumn<QString>("name");
-    QTest::newRow("Form1 speed bar") << int(FormId::Form1) << "HScroll1";
-    QTest::newRow("Form1 point-count bar") << int(FormId::Form1) << "HScroll2";
-    QTest::newRow("Form1 laser button") << int(FormId::Form1) << "Command2";
-    QTest::newRow("Form2 slide selector") << int(FormId::Form2) << "HScroll1";
-    QTest::newRow("Form4 speed bar") << int(FormId::Form4) << "HScroll1";
-    QTest::newRow("Form4 laser button") << int(FormId::Form4) << "Command2";
+    const struct {
+        FormId window;
+        QStringList controls;
+    } windows[] = {
+        {FormId::Form1, {"Command1", "Command2", "Picture1", "HScroll1", "HScroll2", "Command3"}},
+        {FormId::Form2, {"Command1", "Command2", "Command3", "HScroll1", "Command4"}},
+        {FormId::Form4, {"Picture1", "Command2", "Command3", "Command1", "HScroll1", "Command4"}},
+    };
+    for (const auto& w : windows) {
+        for (const QString& name : w.controls)
+            QTest::addRow("Form%d %s", int(w.window) + 1, qPrintable(name)) << int(w.window) << name;
+    }
 }
 
-// A keyboard user sees which control has the focus: tabbed to, the control shows a mark
-// inside its edge, and tabbed away from, the mark goes.
+// A keyboard user sees which control has the focus, and sees it alike on every control of a
+// window: tabbed to, the control shows a frame inside its edge in the colour of the style's
+// frame round a focused plain button (the window's exit button), and tabbed away from, the
+// frame goes. The laser button's face still shows its colour inside the frame.
 void TestWindowLooks::focusMark() {
     QFETCH(int, window);
     QFETCH(QString, name);
     ProgramOnFakeClock program;
     FormWindow* form = program.open(FormId(window));
     QVERIFY(QTest::qWaitForWindowActive(form));
+    // The keyboard is used first: one Tab away from the control that has the focus at opening.
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+    QWidget* plain = control(form, window == int(FormId::Form2) ? "Command2" : "Command1");
+    QVERIFY(tabTo(plain));
+    const QImage plainFocused = plain->grab().toImage();
+    const QColor frame = plainFocused.pixelColor(plainFocused.width() / 2, 0);
     QWidget* target = control(form, name);
     QVERIFY(tabTo(target));
     const QImage focused = target->grab().toImage();
     QTest::keyClick(target, Qt::Key_Tab);
     QVERIFY(!target->hasFocus());
     const QImage unfocused = target->grab().toImage();
+    QVERIFY2(unfocused.pixelColor(unfocused.width() / 2, 0) != frame || target != plain, "no focus, and framed");
 
-    // The mark is a frame: it changes pixels along the edge and leaves the middle alone.
+    // The frame changes pixels along the edge and leaves the middle alone.
     const QRect middle = target->rect().adjusted(8, 8, -8, -8);
     int changed = 0;
     for (int y = 0; y < focused.height(); ++y) {
@@ -130,9 +144,64 @@ void TestWindowLooks::focusMark() {
         }
     }
     QVERIFY2(changed >= target->width(), qPrintable(QString::number(changed)));
+    // The frame's colour lies within a few pixels of each edge, in the middle of the edge.
+    const auto framedAt = [&](const QImage& image, auto edgePixel) {
+        for (int depth = 0; depth < 4; ++depth) {
+            if (image.pixelColor(edgePixel(depth)) == frame)
+                return true;
+        }
+        return false;
+    };
+    const int w = focused.width(), h = focused.height();
+    const std::function<QPoint(int)> edges[] = {
+        [&](int d) { return QPoint(w / 2, d); },
+        [&](int d) { return QPoint(w / 2, h - 1 - d); },
+        [&](int d) { return QPoint(d, h / 2); },
+        [&](int d) { return QPoint(w - 1 - d, h / 2); },
+    };
+    for (const auto& edge : edges) {
+        QVERIFY2(framedAt(focused, edge),
+                 qPrintable(QStringLiteral("no frame at (%1, %2)").arg(edge(0).x()).arg(edge(0).y())));
+        QVERIFY(!framedAt(unfocused, edge));
+    }
+    if (name == QLatin1String("Command2") && window != int(FormId::Form2)) {
+        int facePixels = 0;
+        for (int y = 0; y < h; ++y) {
+            for (int x = 0; x < w; ++x)
+                facePixels += focused.pixelColor(x, y) == QColor(255, 128, 128) ? 1 : 0;
+        }
+        QVERIFY2(facePixels > w * h / 2, qPrintable(QString::number(facePixels)));
+    }
 }
 
-// Every control the windows' control tables list, found by its name and of its kind. Form4's
+// The frame shows only once the keyboard has been used in the window: not on the surface that
+// has the focus when Form4 opens, but on the same surface once Tab has gone round to it again.
+void TestWindowLooks::noFocusMarkBeforeTheKeyboard() {
+    ProgramOnFakeClock program;
+    FormWindow* form4 = program.open(FormId::Form4);
+    QVERIFY(QTest::qWaitForWindowActive(form4));
+    QWidget* surface = control(form4, "Picture1");
+    QCOMPARE(QApplication::focusWidget(), surface);
+    const QImage atOpening = surface->grab().toImage();
+    QWidget* exit = control(form4, "Command1");
+    QVERIFY(tabTo(exit));
+    const QImage plainFocused = exit->grab().toImage();
+    const QColor frame = plainFocused.pixelColor(plainFocused.width() / 2, 0);
+    QVERIFY(tabTo(surface));
+    const QImage tabbed = surface->grab().toImage();
+    // Along the middle of the top edge, a few pixels deep.
+    const auto framed = [&](const QImage& image) {
+        for (int y = 0; y < 4; ++y) {
+            if (image.pixelColor(image.width() / 2, y) == frame)
+                return true;
+        }
+        return false;
+    };
+    QVERIFY(!framed(atOpening));
+    QVERIFY(framed(tabbed));
+}
+
+// Every control of the program's windows, found by its name and of its kind. Form4's
 // device pictures Image2 and Image3 lie inside the drawing surface and are no widgets.
 void TestWindowLooks::controlNames_data() {
     QTest::addColumn<int>("window");
