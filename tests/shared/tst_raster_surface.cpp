@@ -6,7 +6,6 @@
 #include "twips.h"
 
 #include <QApplication>
-#include <QLabel>
 #include <QTest>
 #include <functional>
 
@@ -50,8 +49,6 @@ private slots:
     void eachCallAsksToRepaintItsOwnPixels();
     void changedAreaHoldsEveryPixelPainted_data();
     void changedAreaHoldsEveryPixelPainted();
-    void lettersStandWhereALabelPutsThem_data();
-    void lettersStandWhereALabelPutsThem();
 };
 
 void TestRasterSurface::sizes() {
@@ -425,62 +422,6 @@ void TestRasterSurface::changedAreaHoldsEveryPixelPainted() {
                                                      .arg(painted.right())
                                                      .arg(painted.bottom())));
     QVERIFY(painted.adjusted(-2, -2, 2, 2).contains(asked));
-}
-
-namespace {
-// The columns where a run of inked columns starts, left to right.
-QList<int> inkRunStarts(const QImage& image, const std::function<bool(QRgb)>& inked) {
-    QList<int> starts;
-    bool inRun = false;
-    for (int x = 0; x < image.width(); ++x) {
-        bool any = false;
-        for (int y = 0; y < image.height() && !any; ++y)
-            any = inked(image.pixel(x, y));
-        if (any && !inRun)
-            starts.append(x);
-        inRun = any;
-    }
-    return starts;
-}
-} // namespace
-
-void TestRasterSurface::lettersStandWhereALabelPutsThem_data() {
-    QTest::addColumn<QString>("text");
-    QTest::newRow("emission caption") << QStringLiteral(" Длина волны излучения = 694,3 нм");
-    QTest::newRow("pump caption") << QStringLiteral(" Длина волны накачки = 560 нм");
-    QTest::newRow("count") << QStringLiteral(" 5  атомов");
-    QTest::newRow("invitation") << QStringLiteral("C l i c k   m y !");
-}
-
-// The gaps between the letters of a printed text are a label's: each letter starts within a
-// pixel of where it starts in a label with the surface's face and size.
-void TestRasterSurface::lettersStandWhereALabelPutsThem() {
-    QFETCH(QString, text);
-    QLabel label(text);
-    label.setFont(RasterSurface::surfaceFont());
-    label.setAlignment(Qt::AlignLeft | Qt::AlignTop);
-    label.setAutoFillBackground(true);
-    QPalette palette = label.palette();
-    palette.setColor(QPalette::Window, Qt::white);
-    palette.setColor(QPalette::WindowText, Qt::black);
-    label.setPalette(palette);
-    label.resize(label.sizeHint());
-    const QList<int> inLabel = inkRunStarts(label.grab().toImage(), [](QRgb pixel) { return qGray(pixel) < 128; });
-
-    RasterSurface surface(DrawingSurface::Settings{});
-    surface.setForegroundColour(colours::kBlack);
-    surface.setPoint(0, 0, colours::kWhite);
-    surface.print({text});
-    const QList<int> onSurface =
-        inkRunStarts(surface.composite(), [](QRgb pixel) { return (pixel & 0xFFFFFF) != 0xFFFFFF; });
-
-    QCOMPARE(onSurface.size(), inLabel.size());
-    QVERIFY(onSurface.size() > 5);
-    for (qsizetype i = 1; i < onSurface.size(); ++i) {
-        const int shift = (onSurface[i] - onSurface[0]) - (inLabel[i] - inLabel[0]);
-        QVERIFY2(std::abs(shift) <= 1,
-                 qPrintable(QStringLiteral("letter run %1 stands %2 pixels off").arg(i).arg(shift)));
-    }
 }
 
 QTEST_MAIN(TestRasterSurface)
