@@ -51,7 +51,9 @@ QImage blankImage(const QSize& size, QImage::Format format) {
 RasterSurface::RasterSurface(const Settings& settings, double devicePixelRatio)
     : DrawingSurface(settings), m_ratio(devicePixelRatio) {
     const QImage usualScreen = blankImage(QSize(1, 1), QImage::Format_ARGB32_Premultiplied);
-    m_lineHeight = float(twips::fromPixels(QFontMetrics(surfaceFont(), &usualScreen).height()));
+    const QFontMetrics metrics(surfaceFont(), &usualScreen);
+    m_lineHeight = float(twips::fromPixels(metrics.height()));
+    m_ascent = metrics.ascent();
     makeLayer();
 }
 
@@ -280,7 +282,8 @@ void RasterSurface::paintText(float x, float y, const QString& text, ColourValue
         painter.setPen(Qt::black);
         painter.drawText(-box.topLeft(), text);
     }
-    const QPoint origin = toDevice(x, y) + QPoint(0, metrics.ascent()) + box.topLeft();
+    // The baseline where a label on this screen has it: its place in pixels, scaled.
+    const QPoint origin = toDevice(x, y) + QPoint(0, int(std::lround(m_ascent * m_ratio))) + box.topLeft();
     const int top = std::max(0, -origin.y()), bottom = std::min(box.height(), m_layerSize.height() - origin.y());
     const int left = std::max(0, -origin.x()), right = std::min(box.width(), m_layerSize.width() - origin.x());
     quint32* const pixels = reinterpret_cast<quint32*>(m_layer.bits());

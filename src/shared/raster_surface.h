@@ -116,7 +116,10 @@ private:
     QImage m_layer;
     // The surface font at the layer's resolution.
     QFont m_font;
+    // The height of a printed line in twips and the height of its letters above the baseline
+    // in pixels, as the surface font has them on the usual screen.
     float m_lineHeight;
+    int m_ascent;
     QSize m_layerSize;
     qsizetype m_stride = 0;
     float m_lastX = 0.0f, m_lastY = 0.0f;
