@@ -42,20 +42,27 @@ SurfaceWidget::DeviceFrame SurfaceWidget::deviceFrame(double ratio, const QSize&
 
 void SurfaceWidget::followScreen() {
     const double ratio = devicePixelRatioF();
-    if (ratio != m_surface.devicePixelRatio())
-        m_surface.setDevicePixelRatio(ratio);
+    if (ratio == m_surface.devicePixelRatio())
+        return;
+    m_surface.setDevicePixelRatio(ratio);
+    update();
 }
 
 void SurfaceWidget::paintEvent(QPaintEvent* event) {
     followScreen();
     QPainter painter(this);
+    painter.save();
+    if (!paintInDevicePixels(painter, event->rect()))
+        paintOnOtherScale(painter, event->rect());
+    painter.restore();
+}
+
+bool SurfaceWidget::paintInDevicePixels(QPainter& painter, const QRect& asked) const {
     const double ratio = m_surface.devicePixelRatio();
     const QTransform toDevice = painter.deviceTransform();
     if (toDevice.type() > QTransform::TxScale || !qFuzzyCompare(toDevice.m11(), ratio) ||
-        !qFuzzyCompare(toDevice.m22(), ratio)) {
-        paintOnOtherScale(painter, event->rect());
-        return;
-    }
+        !qFuzzyCompare(toDevice.m22(), ratio))
+        return false;
     // From here on a unit is a device pixel, counted from the widget's first one, which is where
     // the toolkit rounds the widget's place to.
     const QPointF exact(toDevice.dx(), toDevice.dy());
@@ -65,7 +72,6 @@ void SurfaceWidget::paintEvent(QPaintEvent* event) {
     const auto column = [&](int x) { return qRound(exact.x() + x * ratio) - first.x(); };
     const auto row = [&](int y) { return qRound(exact.y() + y * ratio) - first.y(); };
     const QSize deviceSize(column(width()), row(height()));
-    const QRect& asked = event->rect();
     const QRect area(QPoint(column(asked.left()), row(asked.top())),
                      QPoint(column(asked.right() + 1) - 1, row(asked.bottom() + 1) - 1));
     const DeviceFrame frame = deviceFrame(ratio, deviceSize);
@@ -73,10 +79,11 @@ void SurfaceWidget::paintEvent(QPaintEvent* event) {
     if (!frame.drawingArea.contains(area))
         paintBorder(painter, deviceSize, frame);
     const QRect inner = area.intersected(frame.drawingArea).translated(-frame.drawingArea.topLeft());
-    if (inner.isEmpty())
-        return;
-    painter.translate(frame.drawingArea.topLeft());
-    m_surface.paintArea(painter, inner);
+    if (!inner.isEmpty()) {
+        painter.translate(frame.drawingArea.topLeft());
+        m_surface.paintArea(painter, inner);
+    }
+    return true;
 }
 
 // A sunken single border: dark above and left, light below and right.

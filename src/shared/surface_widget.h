@@ -36,6 +36,8 @@ protected:
 
 private:
     void followScreen();
+    // Paints on a painter of the surface's ratio; false, painting nothing, on any other.
+    bool paintInDevicePixels(QPainter& painter, const QRect& asked) const;
     void paintBorder(QPainter& painter, const QSize& deviceSize, const DeviceFrame& frame) const;
     void paintOnOtherScale(QPainter& painter, const QRect& area) const;
     // The widget's rectangle that covers every device pixel of an area of the layer.
