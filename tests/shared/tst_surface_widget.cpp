@@ -96,6 +96,7 @@ private slots:
     void repaintsEveryPixelACallChanged();
     void lettersStandWhereALabelPutsThem_data();
     void lettersStandWhereALabelPutsThem();
+    void followsItsWindowToAScreenOfAnotherRatio();
 };
 
 void TestSurfaceWidget::drawsAtTheScreensRatio() {
@@ -256,6 +257,35 @@ void TestSurfaceWidget::lettersStandWhereALabelPutsThem() {
             qPrintable(
                 QStringLiteral("letter %1 ends at %2, in a label at %3").arg(i).arg(onSurface[i]).arg(inLabel[i])));
     }
+}
+
+// Moved to a screen of twice the device pixels, the surface starts again there, blank, and
+// what is drawn after that shows at the new ratio, one to one.
+void TestSurfaceWidget::followsItsWindowToAScreenOfAnotherRatio() {
+    const QList<QScreen*> screens = QGuiApplication::screens();
+    if (screens.size() < 2 || screens[0]->devicePixelRatio() == screens[1]->devicePixelRatio())
+        QSKIP("needs two screens of different ratios (the run with two_screens.json)");
+    Shown shown;
+    QScreen* const first = shown.window.screen();
+    QScreen* const other = first == screens[0] ? screens[1] : screens[0];
+    QCOMPARE(shown.surface().devicePixelRatio(), first->devicePixelRatio());
+    shown.surface().setPoint(3000.0f, 3000.0f, colours::kRed);
+    shown.window.windowHandle()->setScreen(other);
+    QCoreApplication::processEvents();
+    const double ratio = other->devicePixelRatio();
+    QCOMPARE(shown.surface().devicePixelRatio(), ratio);
+    const QImage& layer = shown.surface().drawingLayer();
+    QCOMPARE(layer.size(), RasterSurface::layerSize(ratio));
+    QCOMPARE(qAlpha(layer.pixel(int(200 * ratio), int(200 * ratio))), 0);
+    drawSome(shown.surface());
+    const QImage seen = shown.widget->grab().toImage();
+    const QImage drawn = shown.surface().composite();
+    const int inset = int(std::lround(2 * ratio));
+    int differing = 0;
+    for (int y = 0; y < drawn.height(); ++y)
+        for (int x = 0; x < drawn.width(); ++x)
+            differing += (seen.pixel(inset + x, inset + y) & 0xFFFFFF) != (drawn.pixel(x, y) & 0xFFFFFF);
+    QCOMPARE(differing, 0);
 }
 
 QTEST_MAIN(TestSurfaceWidget)
