@@ -187,12 +187,15 @@ void RasterSurface::fillPixels(quint32* pixels, int left, int top, int right, in
     }
 }
 
-// Points and boxes are axis-parallel and by far the most numerous primitives (a wave step
-// draws 81 of each, an emission step 505), so they are written straight into the layer.
-// A box is drawn from the current position, which is nearly always the point just set.
+// Every primitive takes its places through here, so that drawing and erasing the same thing
+// meet the same device pixels.
 QPoint RasterSurface::toDevice(float x, float y) const {
     return QPoint(twips::toDevicePixels(x, m_ratio), twips::toDevicePixels(y, m_ratio));
 }
+
+// Points and boxes are axis-parallel and by far the most numerous primitives (a wave step
+// draws 81 of each, an emission step 505), so they are written straight into the layer.
+// A box is drawn from the current position, which is nearly always the point just set.
 
 QPoint RasterSurface::pixelOf(float x, float y) {
     if (x != m_lastX || y != m_lastY) {

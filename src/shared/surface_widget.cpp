@@ -32,8 +32,8 @@ SurfaceWidget::SurfaceWidget(const DrawingSurface::Settings& settings, int leftT
 SurfaceWidget::DeviceFrame SurfaceWidget::deviceFrame(double ratio, const QSize& deviceSize) {
     const int inset = insetAt(ratio);
     const QRect drawingArea(QPoint(inset, inset), RasterSurface::layerSize(ratio));
-    // Each ring as wide as a pixel is on this screen, with at least one device pixel left for
-    // the inner ring on every side.
+    // The outer ring as wide as a pixel is on this screen, leaving the inner ring at least one
+    // device pixel on every side.
     const int narrowest =
         std::min({inset, deviceSize.width() - 1 - drawingArea.right(), deviceSize.height() - 1 - drawingArea.bottom()});
     const int outerRing = std::max(1, std::min(int(std::lround(ratio)), narrowest - 1));

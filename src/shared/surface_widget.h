@@ -19,6 +19,13 @@ public:
     RasterSurface& surface() { return m_surface; }
     const RasterSurface& surface() const { return m_surface; }
 
+protected:
+    void paintEvent(QPaintEvent* event) override;
+    void mousePressEvent(QMouseEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
+    bool event(QEvent* event) override;
+
+private:
     // Where the drawing area and the two rings of the border lie at a ratio, in device pixels
     // from the widget's first one, for a widget `deviceSize` device pixels large.
     // The inner ring fills what the outer ring leaves up to the drawing area.
@@ -28,13 +35,6 @@ public:
     };
     static DeviceFrame deviceFrame(double ratio, const QSize& deviceSize);
 
-protected:
-    void paintEvent(QPaintEvent* event) override;
-    void mousePressEvent(QMouseEvent* event) override;
-    bool eventFilter(QObject* watched, QEvent* event) override;
-    bool event(QEvent* event) override;
-
-private:
     void followScreen();
     // Paints on a painter of the surface's ratio; false, painting nothing, on any other.
     bool paintInDevicePixels(QPainter& painter, const QRect& asked) const;
