@@ -46,3 +46,17 @@ inline void drawBevelRing(QPainter& painter, const QRect& ring, const QColor& to
     for (int inset = 0; inset < width; ++inset)
         drawBevelRing(painter, ring.adjusted(inset, inset, -inset, -inset), topLeft, bottomRight);
 }
+
+// One ring of a bevel as the band inside `outside` around `inside`, filled in whole units of
+// the painter, however wide each side is. Where the sides meet, below left and above right, the bottom-right colour
+// lies over the top-left one, as with drawBevelRing; with sides one pixel wide it paints what
+// drawBevelRing paints.
+inline void fillBevelRing(QPainter& painter, const QRect& outside, const QRect& inside, const QColor& topLeft,
+                          const QColor& bottomRight) {
+    painter.fillRect(QRect(outside.left(), outside.top(), outside.width(), inside.top() - outside.top()), topLeft);
+    painter.fillRect(QRect(outside.left(), outside.top(), inside.left() - outside.left(), outside.height()), topLeft);
+    painter.fillRect(QRect(outside.left(), inside.bottom() + 1, outside.width(), outside.bottom() - inside.bottom()),
+                     bottomRight);
+    painter.fillRect(QRect(inside.right() + 1, outside.top(), outside.right() - inside.right(), outside.height()),
+                     bottomRight);
+}

@@ -17,9 +17,12 @@ constexpr int kRasterMargin = 1;
 // 96 dots per inch, so that point sizes come out as on the usual screen.
 constexpr int kDotsPerMeter = 3780;
 
-QPoint toPixel(float x, float y) {
-    return QPoint(twips::toPixels(x), twips::toPixels(y));
-}
+// Printed text is laid out and covered as a label's antialiased text is; a pixel is inked
+// where the glyphs cover at least half of it. So the letters stand where a label puts them,
+// and the same text at the same place inks the same pixels whatever colour it is in.
+constexpr int kInkedCoverage = 128;
+// Room around a text's measured box for glyphs that reach beyond it.
+constexpr int kTextMargin = 2;
 
 // The pixels from one corner to the other, both included, whichever way round they come.
 QRect spanning(const QPoint& a, const QPoint& b) {
@@ -30,14 +33,47 @@ quint32 opaque(ColourValue colour) {
     const quint32 value = quint32(colour);
     return 0xFF000000u | ((value & 0xFFu) << 16) | (value & 0xFF00u) | ((value >> 16) & 0xFFu);
 }
+int scaled(int pixels, double ratio) {
+    return int(std::lround(double(pixels) * ratio));
+}
+bool isWhole(double ratio) {
+    return ratio == std::floor(ratio);
+}
+QImage blankImage(const QSize& size, QImage::Format format) {
+    QImage image(size, format);
+    image.setDotsPerMeterX(kDotsPerMeter);
+    image.setDotsPerMeterY(kDotsPerMeter);
+    image.fill(Qt::transparent);
+    return image;
+}
 } // namespace
 
-RasterSurface::RasterSurface(const Settings& settings)
-    : DrawingSurface(settings), m_layer(innerPixelSize(), QImage::Format_ARGB32_Premultiplied), m_font(surfaceFont()),
-      m_layerSize(m_layer.size()), m_stride(m_layer.bytesPerLine() / qsizetype(sizeof(quint32))) {
-    m_layer.setDotsPerMeterX(kDotsPerMeter);
-    m_layer.setDotsPerMeterY(kDotsPerMeter);
-    m_layer.fill(Qt::transparent);
+RasterSurface::RasterSurface(const Settings& settings, double devicePixelRatio)
+    : DrawingSurface(settings), m_ratio(devicePixelRatio) {
+    const QImage usualScreen = blankImage(QSize(1, 1), QImage::Format_ARGB32_Premultiplied);
+    const QFontMetrics metrics(surfaceFont(), &usualScreen);
+    m_lineHeight = float(twips::fromPixels(metrics.height()));
+    m_ascent = metrics.ascent();
+    makeLayer();
+}
+
+void RasterSurface::makeLayer() {
+    m_layer = blankImage(layerSize(m_ratio), QImage::Format_ARGB32_Premultiplied);
+    m_layerSize = m_layer.size();
+    m_stride = m_layer.bytesPerLine() / qsizetype(sizeof(quint32));
+    m_font = surfaceFont();
+    m_font.setPointSizeF(m_font.pointSizeF() * m_ratio);
+    m_lastPixel = toDevice(m_lastX, m_lastY);
+}
+
+void RasterSurface::setDevicePixelRatio(double ratio) {
+    if (ratio == m_ratio)
+        return;
+    m_ratio = ratio;
+    makeLayer();
+    for (Picture& picture : m_pictures)
+        placePicture(picture);
+    markDirty(m_layer.rect());
 }
 
 QSize RasterSurface::outerPixelSize() {
@@ -48,14 +84,33 @@ QSize RasterSurface::innerPixelSize() {
     return outerPixelSize() - QSize(2 * kBorderPixels, 2 * kBorderPixels);
 }
 
+QSize RasterSurface::layerSize(double devicePixelRatio) {
+    const QSize inner = innerPixelSize();
+    return QSize(scaled(inner.width(), devicePixelRatio), scaled(inner.height(), devicePixelRatio));
+}
+
 QFont RasterSurface::surfaceFont() {
-    QFont font = controlFont(12.0);
-    font.setStyleStrategy(QFont::NoAntialias);
-    return font;
+    return controlFont(12.0);
+}
+
+void RasterSurface::placePicture(Picture& picture) const {
+    picture.topLeft = toDevice(float(picture.topLeftTwips.x()), float(picture.topLeftTwips.y()));
+    if (m_ratio == 1.0) {
+        picture.shown = picture.image;
+        return;
+    }
+    // At its own size on the screen; between whole ratios its pixels are blended, as the
+    // toolkit shows pictures there, not repeated unevenly.
+    const QSize size(scaled(picture.image.width(), m_ratio), scaled(picture.image.height(), m_ratio));
+    picture.shown = picture.image.scaled(size, Qt::IgnoreAspectRatio,
+                                         isWhole(m_ratio) ? Qt::FastTransformation : Qt::SmoothTransformation);
+    picture.shown.setDevicePixelRatio(1.0);
 }
 
 int RasterSurface::addPicture(const QImage& image, int leftTwips, int topTwips) {
-    m_pictures.push_back({image, twips::point(leftTwips, topTwips), true});
+    Picture picture{image, QPoint(leftTwips, topTwips), true, {}, {}};
+    placePicture(picture);
+    m_pictures.push_back(std::move(picture));
     markDirty(pictureRect(int(m_pictures.size()) - 1));
     return int(m_pictures.size()) - 1;
 }
@@ -74,7 +129,7 @@ bool RasterSurface::isPictureVisible(int index) const {
 
 QRect RasterSurface::pictureRect(int index) const {
     const Picture& picture = m_pictures.at(std::size_t(index));
-    return QRect(picture.topLeft, picture.image.size());
+    return QRect(picture.topLeft, picture.shown.size());
 }
 
 void RasterSurface::forgetDrawings() {
@@ -88,7 +143,7 @@ void RasterSurface::paintArea(QPainter& painter, const QRect& area) const {
     painter.fillRect(area, colours::toQColor(backgroundColour()));
     for (const Picture& picture : m_pictures) {
         if (picture.visible)
-            painter.drawImage(picture.topLeft, picture.image);
+            painter.drawImage(picture.topLeft, picture.shown);
     }
     painter.drawImage(area.topLeft(), m_layer, area);
     painter.restore();
@@ -113,8 +168,9 @@ QRect RasterSurface::takeDirtyArea() {
 
 QPen RasterSurface::pen(ColourValue colour) const {
     QPen pen(colours::toQColor(colour));
-    pen.setWidth(penWidth());
-    pen.setCapStyle(penWidth() > 1 ? Qt::RoundCap : Qt::SquareCap);
+    const int width = strokeWidth();
+    pen.setWidth(width);
+    pen.setCapStyle(width > 1 ? Qt::RoundCap : Qt::SquareCap);
     pen.setJoinStyle(Qt::RoundJoin);
     return pen;
 }
@@ -131,14 +187,21 @@ void RasterSurface::fillPixels(quint32* pixels, int left, int top, int right, in
     }
 }
 
+// Every primitive takes its places through here, so that drawing and erasing the same thing
+// meet the same device pixels.
+QPoint RasterSurface::toDevice(float x, float y) const {
+    return QPoint(twips::toDevicePixels(x, m_ratio), twips::toDevicePixels(y, m_ratio));
+}
+
 // Points and boxes are axis-parallel and by far the most numerous primitives (a wave step
 // draws 81 of each, an emission step 505), so they are written straight into the layer.
 // A box is drawn from the current position, which is nearly always the point just set.
+
 QPoint RasterSurface::pixelOf(float x, float y) {
     if (x != m_lastX || y != m_lastY) {
         m_lastX = x;
         m_lastY = y;
-        m_lastPixel = toPixel(x, y);
+        m_lastPixel = toDevice(x, y);
     }
     return m_lastPixel;
 }
@@ -152,8 +215,8 @@ void RasterSurface::paintPoint(float x, float y, ColourValue colour) {
 }
 
 void RasterSurface::paintLine(float x1, float y1, float x2, float y2, ColourValue colour) {
-    const QPoint from = toPixel(x1, y1);
-    const QPoint to = toPixel(x2, y2);
+    const QPoint from = toDevice(x1, y1);
+    const QPoint to = toDevice(x2, y2);
     if (from == to) {
         // A line that starts where it ends leaves a dot of pen width.
         paintPoint(x1, y1, colour);
@@ -166,8 +229,8 @@ void RasterSurface::paintLine(float x1, float y1, float x2, float y2, ColourValu
 }
 
 void RasterSurface::paintBox(float x1, float y1, float x2, float y2, ColourValue colour) {
-    const QRect outline = stroked(spanning(pixelOf(x1, y1), toPixel(x2, y2)));
-    const int width = penWidth();
+    const QRect outline = stroked(spanning(pixelOf(x1, y1), toDevice(x2, y2)));
+    const int width = strokeWidth();
     // The inner edges of the outline; under solid fill what lies between them is filled.
     const int innerLeft = outline.left() + width, innerRight = outline.right() - width;
     const int innerTop = outline.top() + width, innerBottom = outline.bottom() - width;
@@ -199,8 +262,8 @@ void RasterSurface::paintBox(float x1, float y1, float x2, float y2, ColourValue
 }
 
 void RasterSurface::paintCircle(float x, float y, float radius, ColourValue colour) {
-    const QPoint centre = toPixel(x, y);
-    const int r = int(std::lround(double(radius) / twips::kPerPixel));
+    const QPoint centre = toDevice(x, y);
+    const int r = int(std::lround(double(radius) * m_ratio / twips::kPerPixel));
     QPainter painter(&m_layer);
     painter.setPen(pen(colour));
     painter.setBrush(solidFill() ? QBrush(colours::toQColor(fillColour())) : QBrush(Qt::NoBrush));
@@ -210,13 +273,41 @@ void RasterSurface::paintCircle(float x, float y, float radius, ColourValue colo
 }
 
 void RasterSurface::paintText(float x, float y, const QString& text, ColourValue colour) {
-    const QPoint topLeft = toPixel(x, y);
     const QFontMetrics metrics(m_font, &m_layer);
-    QPainter painter(&m_layer);
-    painter.setFont(m_font);
-    painter.setPen(colours::toQColor(colour));
-    painter.drawText(topLeft + QPoint(0, metrics.ascent()), text);
-    markDirty(QRect(topLeft, QSize(metrics.horizontalAdvance(text) + 2, metrics.height())).adjusted(-2, 0, 2, 0));
+    // The glyphs' coverage in a box around the text, its baseline origin at `origin`.
+    const QRect box = metrics.boundingRect(text)
+                          .united(QRect(0, -metrics.ascent(), metrics.horizontalAdvance(text), metrics.height()))
+                          .adjusted(-kTextMargin, -kTextMargin, kTextMargin, kTextMargin);
+    QImage coverage = blankImage(box.size(), QImage::Format_ARGB32_Premultiplied);
+    {
+        QPainter painter(&coverage);
+        painter.setFont(m_font);
+        painter.setPen(Qt::black);
+        painter.drawText(-box.topLeft(), text);
+    }
+    // The baseline where a label on this screen has it: its place in pixels, scaled.
+    const QPoint origin = toDevice(x, y) + QPoint(0, int(std::lround(m_ascent * m_ratio))) + box.topLeft();
+    const int top = std::max(0, -origin.y()), bottom = std::min(box.height(), m_layerSize.height() - origin.y());
+    const int left = std::max(0, -origin.x()), right = std::min(box.width(), m_layerSize.width() - origin.x());
+    quint32* const pixels = reinterpret_cast<quint32*>(m_layer.bits());
+    const quint32 pixel = opaque(colour);
+    int inkedLeft = kCleanLow, inkedTop = kCleanLow, inkedRight = kCleanHigh, inkedBottom = kCleanHigh;
+    for (int y = top; y < bottom; ++y) {
+        const QRgb* const covered = reinterpret_cast<const QRgb*>(coverage.constScanLine(y));
+        quint32* const row = pixels + qsizetype(origin.y() + y) * m_stride + origin.x();
+        for (int x = left; x < right; ++x) {
+            if (qAlpha(covered[x]) >= kInkedCoverage) {
+                row[x] = pixel;
+                inkedLeft = std::min(inkedLeft, x);
+                inkedRight = std::max(inkedRight, x);
+                inkedTop = std::min(inkedTop, y);
+                inkedBottom = y;
+            }
+        }
+    }
+    // Exactly the pixels inked: the box the font reports may end above a descender.
+    if (inkedLeft <= inkedRight)
+        markDirty(origin.x() + inkedLeft, origin.y() + inkedTop, origin.x() + inkedRight, origin.y() + inkedBottom);
 }
 
 void RasterSurface::paintClear() {
@@ -225,6 +316,5 @@ void RasterSurface::paintClear() {
 }
 
 float RasterSurface::lineHeight() const {
-    const QFontMetrics metrics(m_font, &m_layer);
-    return float(twips::fromPixels(metrics.height()));
+    return m_lineHeight;
 }

@@ -15,19 +15,32 @@
 // background and the pictures that lie inside the surface, so clearing the drawings never
 // touches a picture. Everything is drawn aliased: drawing the same thing again in the
 // background colour removes it to the last pixel.
+//
+// The layer holds device pixels: on a screen with a device pixel ratio of 1.5 it has 1.5 times
+// as many each way, so lines and text come out as sharp as the controls beside them. Drawing
+// calls keep their twips and their pen widths in pixels; one rule turns places and widths into
+// device pixels for every primitive, so erasing stays exact at every ratio. Layer pixels,
+// changed areas and picture places below are all device pixels (at ratio 1, pixels).
 class RasterSurface : public DrawingSurface {
 public:
     // The surface's border, inside its outer size: the drawing area starts this far in.
     static constexpr int kBorderPixels = 2;
 
-    explicit RasterSurface(const Settings& settings);
+    explicit RasterSurface(const Settings& settings, double devicePixelRatio = 1.0);
 
     // Outer size in pixels (border included) and the size of the drawing area inside it.
     static QSize outerPixelSize();
     static QSize innerPixelSize();
+    // The drawing area in device pixels at a ratio.
+    static QSize layerSize(double devicePixelRatio);
 
-    // A picture inside the surface, placed in twips relative to the drawing area. Pictures
-    // added later lie in front of earlier ones.
+    double devicePixelRatio() const { return m_ratio; }
+    // A screen of another ratio: the layer starts again, blank, at that resolution, as when
+    // the window is shown again (retained drawing is off). Pictures and settings stay.
+    void setDevicePixelRatio(double ratio);
+
+    // A picture inside the surface, placed in twips relative to the drawing area and shown at
+    // its own size in pixels. Pictures added later lie in front of earlier ones.
     int addPicture(const QImage& image, int leftTwips, int topTwips);
     void setPictureVisible(int index, bool visible);
     bool isPictureVisible(int index) const;
@@ -38,15 +51,17 @@ public:
 
     // The drawing area as a person sees it: background, visible pictures, drawings.
     QImage composite() const;
+    // Paints that part of the drawing area on a painter whose units are the layer's pixels.
     void paintArea(class QPainter& painter, const QRect& area) const;
     const QImage& drawingLayer() const { return m_layer; }
 
-    // The part of the drawing area (in its pixels) changed since the last call, then forgotten.
+    // The part of the layer changed since the last call, then forgotten.
     QRect takeDirtyArea();
     // Called when a change comes after takeDirtyArea() left nothing to repaint: a drawing step
     // makes hundreds of calls, and its repaint is asked for once.
     void setDirtyHandler(std::function<void()> handler) { m_dirty = std::move(handler); }
 
+    // The face and size the surface prints in, as a label would show it.
     static QFont surfaceFont();
 
 protected:
@@ -61,8 +76,11 @@ protected:
 private:
     struct Picture {
         QImage image;
-        QPoint topLeft;
+        QPoint topLeftTwips;
         bool visible = true;
+        // The picture at the layer's resolution and its place there.
+        QImage shown;
+        QPoint topLeft;
     };
 
     void markDirty(const QRect& area) { markDirty(area.left(), area.top(), area.right(), area.bottom()); }
@@ -75,22 +93,35 @@ private:
         if (wasClean && m_dirty)
             m_dirty();
     }
+    void makeLayer();
+    void placePicture(Picture& picture) const;
     // Fills the pixels from left, top to right, bottom, both included, clipped to the layer.
     void fillPixels(quint32* pixels, int left, int top, int right, int bottom, quint32 pixel) const;
-    // The pixels a stroke of the pen width covers, centred on each pixel of `centres`: for pen
-    // width w and centre c, c − w/2 … c − w/2 + w − 1.
+    // The pen width in device pixels: the width in pixels at the ratio, rounded, at least 1.
+    int strokeWidth() const {
+        return m_ratio == 1.0 ? penWidth() : std::max(1, int(double(penWidth()) * m_ratio + 0.5));
+    }
+    // The pixels a stroke of the pen width covers, centred on each pixel of `centres`: for
+    // stroke width w and centre c, c − w/2 … c − w/2 + w − 1.
     QRect stroked(const QRect& centres) const {
-        const int width = penWidth();
+        const int width = strokeWidth();
         return centres.adjusted(-(width / 2), -(width / 2), width - 1 - width / 2, width - 1 - width / 2);
     }
     QPen pen(ColourValue colour) const;
-    // The pixel of a place in twips, remembered for the next call.
+    QPoint toDevice(float x, float y) const;
+    // The device pixel of a place in twips, remembered for the next call.
     QPoint pixelOf(float x, float y);
 
+    double m_ratio;
     QImage m_layer;
+    // The surface font at the layer's resolution.
     QFont m_font;
+    // The height of a printed line in twips and the height of its letters above the baseline
+    // in pixels, as the surface font has them on the usual screen.
+    float m_lineHeight;
+    int m_ascent;
     QSize m_layerSize;
-    qsizetype m_stride;
+    qsizetype m_stride = 0;
     float m_lastX = 0.0f, m_lastY = 0.0f;
     QPoint m_lastPixel{0, 0};
     std::vector<Picture> m_pictures;

@@ -7,6 +7,7 @@
 
 #include <QApplication>
 #include <QTest>
+#include <functional>
 
 namespace {
 int countPixelsNot(const QImage& image, QRgb colour) {
@@ -46,6 +47,8 @@ private slots:
     void windowShownAgainShowsBlankSurface();
     void eachCallAsksToRepaintItsOwnPixels_data();
     void eachCallAsksToRepaintItsOwnPixels();
+    void changedAreaHoldsEveryPixelPainted_data();
+    void changedAreaHoldsEveryPixelPainted();
 };
 
 void TestRasterSurface::sizes() {
@@ -308,6 +311,117 @@ void TestRasterSurface::eachCallAsksToRepaintItsOwnPixels() {
     QVERIFY(asked.contains(paintedPixels(surface.drawingLayer())));
     QCOMPARE(requests, 1);
     QCOMPARE(surface.takeDirtyArea(), QRect());
+}
+
+namespace {
+struct DrawingCall {
+    const char* name;
+    bool solidFill;
+    std::function<void(RasterSurface&)> draw;
+};
+
+const std::vector<DrawingCall>& drawingCalls() {
+    static const std::vector<DrawingCall> calls = {
+        {"dot, pen 1", false, [](RasterSurface& s) { s.setPenWidth(1), s.setPoint(3007.4f, 1508.0f, colours::kRed); }},
+        {"dot, pen 2", false, [](RasterSurface& s) { s.setPoint(10005.0f, 6000.0f, colours::kRed); }},
+        {"dot, pen 10", false,
+         [](RasterSurface& s) { s.setPenWidth(10), s.setPoint(3000.0f, 1500.0f, colours::kRed); }},
+        {"line across, pen 2", false, [](RasterSurface& s) { s.drawLine(100, 300, 5100, 300, colours::kBlack); }},
+        {"line down, pen 3", false,
+         [](RasterSurface& s) {
+             s.setPenWidth(3);
+             s.drawLine(2000.5f, 6000.0f, 2000.5f, 700.0f, colours::kBlack);
+         }},
+        {"line falling right, pen 1", false,
+         [](RasterSurface& s) {
+             s.setPenWidth(1);
+             s.drawLine(1500, 1500, 3000, 2250, colours::kBlack);
+         }},
+        {"line rising right, pen 2", false,
+         [](RasterSurface& s) { s.drawLine(12.5f, 4000.2f, 9000.7f, 33.3f, colours::kBlack); }},
+        {"steep line rising left, pen 10", false,
+         [](RasterSurface& s) {
+             s.setPenWidth(10);
+             s.drawLine(7000, 6000, 6800, 1000, colours::kGreen);
+         }},
+        {"marker box, pen 2", false,
+         [](RasterSurface& s) {
+             s.setPoint(3000, 1500, colours::kMagenta);
+             s.drawBoxBy(-80, -80, colours::kMagenta);
+         }},
+        {"filled box, pen 3", true,
+         [](RasterSurface& s) {
+             s.setPenWidth(3);
+             s.setPoint(3000, 1500, colours::kMagenta);
+             s.drawBoxBy(400, 300, colours::kMagenta);
+         }},
+        {"circle, pen 2", false,
+         [](RasterSurface& s) {
+             s.setPoint(9000, 3320, colours::kWhite);
+             s.drawCircle(275, colours::kPulseRed);
+         }},
+        {"filled circle, pen 1", true,
+         [](RasterSurface& s) {
+             s.setPenWidth(1);
+             s.setPoint(4100.5f, 3320, colours::kWhite);
+             s.drawCircle(400, colours::kPulseRed);
+         }},
+        {"invitation text", false,
+         [](RasterSurface& s) {
+             s.setPoint(100, 150, colours::kWhite);
+             s.print({"C l i c k   m y !"});
+         }},
+        {"emission caption", false,
+         [](RasterSurface& s) {
+             s.setPoint(5000, 2700, colours::kWhite);
+             s.print({" Длина волны излучения = 694,3 нм"});
+         }},
+        {"descenders and a comma", false,
+         [](RasterSurface& s) {
+             s.setPoint(3000, 3000, colours::kWhite);
+             s.print({"Здравствуй, у"});
+         }},
+        {"count with its number", false, [](RasterSurface& s) {
+             s.setPoint(100, 5850, colours::kWhite);
+             s.print({5, " атомов"});
+         }}};
+    return calls;
+}
+} // namespace
+
+void TestRasterSurface::changedAreaHoldsEveryPixelPainted_data() {
+    QTest::addColumn<int>("call");
+    QTest::addColumn<double>("ratio");
+    for (double ratio : {1.0, 1.5, 2.0}) {
+        for (std::size_t call = 0; call < drawingCalls().size(); ++call) {
+            QTest::addRow("%s, ratio %g", drawingCalls()[call].name, ratio) << int(call) << ratio;
+        }
+    }
+}
+
+// Every pixel a call paints lies in the area it asks to repaint, and the area reaches no
+// further than the rasteriser's margin beyond them.
+void TestRasterSurface::changedAreaHoldsEveryPixelPainted() {
+    QFETCH(int, call);
+    QFETCH(double, ratio);
+    const DrawingCall& drawing = drawingCalls()[std::size_t(call)];
+    RasterSurface surface(drawing.solidFill ? blackSettings() : DrawingSurface::Settings{}, ratio);
+    // The set points that place a call are part of it: start from a layer blank and clean.
+    static_cast<void>(surface.takeDirtyArea());
+    drawing.draw(surface);
+    const QRect asked = surface.takeDirtyArea();
+    const QRect painted = paintedPixels(surface.drawingLayer());
+    QVERIFY(!painted.isEmpty());
+    QVERIFY2(asked.contains(painted), qPrintable(QStringLiteral("asked %1,%2 to %3,%4; painted %5,%6 to %7,%8")
+                                                     .arg(asked.left())
+                                                     .arg(asked.top())
+                                                     .arg(asked.right())
+                                                     .arg(asked.bottom())
+                                                     .arg(painted.left())
+                                                     .arg(painted.top())
+                                                     .arg(painted.right())
+                                                     .arg(painted.bottom())));
+    QVERIFY(painted.adjusted(-2, -2, 2, 2).contains(asked));
 }
 
 QTEST_MAIN(TestRasterSurface)
