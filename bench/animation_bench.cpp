@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 // How much of a core the animations take while they run in a window on the real clock and
 // event pump, and whether they keep their pace: the pulse (speed value 10) and the
 // free-motion figure (5 points). The laser sequence is measured in sequence_bench.cpp.

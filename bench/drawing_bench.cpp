@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 // What one step of each animation costs to draw on the real raster surface, against the
 // shortest paced delay (4 ms).
 #include "bench_fakes.h"

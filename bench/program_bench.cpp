@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 // The program as a whole: how long it takes from process start to the main window on screen,
 // and how much memory it holds once every window has been opened.
 #include "program_bench.h"

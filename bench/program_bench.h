@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 #pragma once
 
 // The measurement of the start-up runs the program's start in a fresh process: this binary

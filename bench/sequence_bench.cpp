@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 // A whole laser sequence: with a clock that never waits (pure drawing cost), and with the real
 // clock and event pump in a window on screen (how much of the run is not waiting).
 #include "bench_support.h"

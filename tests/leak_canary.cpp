@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 // Loses one block on purpose after doing what the window tests do (a window with text and a
 // picture, painted on the offscreen platform), then ends normally. In the sanitizer build
 // LeakSanitizer must report that block at exit: if the sanitizer options ever turn leak

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 #include "free_motion_figure.h"
 
 #include "shared_texts.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 #include "help_text.h"
 
 const std::array<QString, HelpText::kEntries>& HelpText::sentences() {

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 #include "slide_viewer.h"
 
 #include "twips.h"

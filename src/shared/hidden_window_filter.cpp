@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 #include "hidden_window_filter.h"
 
 #include <QCoreApplication>

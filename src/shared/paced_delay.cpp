@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 #include "paced_delay.h"
 
 PacedDelay::PacedDelay(SecondsClock& clock, EventPump& pump, std::function<std::int16_t()> speedValue)

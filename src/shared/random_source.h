@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 #pragma once
 
 // Pseudo-random numbers uniform in [0, 1), in single precision, reseeded from the seconds clock.

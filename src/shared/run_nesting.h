@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 #pragma once
 
 // Counts the animation runs on the call stack. Every run started inside another run's paced

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 // Every caption of every window fits its control, in the fonts the windows really paint with:
 // a button's caption leaves at least 3 pixels of button face free on both sides, a label's text
 // stays inside the part of its box that is seen. Buttons are measured twice, by the metrics of

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 // Tens of thousands of seeded random clicks and scroll changes over every window of the real
 // program, many of them inside running animations: nothing may crash, hang, nest deeper than
 // the bound or keep running once stopped, and the program must end cleanly afterwards.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 // The controls and pictures of the real windows at the display's device pixel ratio. CTest runs
 // this test once for each ratio a school's screens have (QT_SCALE_FACTOR 1, 1.25, 1.5, 1.75
 // and 2); a grab on the offscreen platform holds the device pixels at that ratio.

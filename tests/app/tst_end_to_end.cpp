@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 // The built program on a real X server, driven by real X events the way a pupil would go
 // through it: the main window, the level diagram and its laser run, back, the demonstration
 // with its pulse and beam button, back, a slide, the about window, and the end. At each stop a

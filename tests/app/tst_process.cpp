@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 // The built program as a process on a real X server: it starts on the main window, a laser
 // sequence or the free-motion figure set running in the level-diagram window goes on in that
 // window once hidden, and the main window's exit button (or its close box) ends the process at

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 // The whole program in one process, with its real windows: where it starts, how the windows
 // meet through the window manager, the one about window, the close boxes, and the end of the
 // program while animations run. The paced delays run on a fake clock and a scripted pump, so

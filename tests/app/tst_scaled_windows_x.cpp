@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 // The built program's windows on a real X server with a window manager (openbox), at device
 // pixel ratios whose pixels become an odd number of device pixels: each client area is its
 // size in pixels times the ratio, rounded, to the last device pixel, so that the main window's

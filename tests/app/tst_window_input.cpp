@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 // Keyboard and mouse on the real windows of the program: the scroll bars' keys and wheel, a
 // double click on the drawing surface, and input that was queued for a window before it was
 // hidden.

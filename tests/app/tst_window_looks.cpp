@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 // What the controls of the program's real windows look like and are called: the flat face of
 // the graphical laser buttons, the focus mark, and the names of the controls.
 #include "laser_button_rows.h"

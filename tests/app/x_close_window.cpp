@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 // Asks a top-level X window to close the way a window manager's close box does: a
 // WM_DELETE_WINDOW message under WM_PROTOCOLS. Xvfb runs no window manager, so the process
 // test sends it with this. Usage: x_close_window WINDOW_ID

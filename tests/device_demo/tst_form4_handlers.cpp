@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 // The demonstration window's handlers, row by row of what each event does, on fake controls.
 #include "form4_fixture.h"
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 // The emission pulse on a recording surface: sweeps, the edge wrap, the empty pulse step,
 // nested runs and how they unwind.
 #include "form4_fixture.h"

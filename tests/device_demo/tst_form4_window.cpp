@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 // The demonstration window with its real widgets and drawing surface.
 #include "fake_navigator.h"
 #include "form4.h"

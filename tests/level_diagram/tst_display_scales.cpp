@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 // The laser run and the free-motion figure on the real raster surface at display scales 1.5
 // and 2: erasing by redrawing leaves what it leaves at ratio 1, and nothing else.
 #include "level_fixture.h"

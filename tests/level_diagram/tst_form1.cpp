@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 // The level-diagram window as a user meets it: its controls, texts, focus, labels and the
 // clicks that leave it or open the about window.
 #include "fake_navigator.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 // The free-motion figure: its random set-up, motion, lines, start and stop, and how it meets
 // the laser sequence, on a recording surface and on the real raster surface.
 #include "level_fixture.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 // The laser button's five-atom run on a recording surface and on the real raster surface.
 #include "level_fixture.h"
 #include "raster_surface.h"

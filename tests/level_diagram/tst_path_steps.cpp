@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 // One wave step of the pumping, transition and emission paths on a recording surface.
 #include "emission_steps.h"
 #include "fake_form1_controls.h"

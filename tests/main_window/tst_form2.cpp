@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 // The main window: its layout, focus, help text and what its buttons ask of the program.
 #include "form2.h"
 #include "main_window_fixture.h"

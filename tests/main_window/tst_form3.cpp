@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 // The about window: its layout, and which clicks hide it.
 #include "form3.h"
 #include "main_window_fixture.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 // The help text array and the text it gives.
 #include "help_text.h"
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 // The pictures of the main window and the about window, as the program carries them: each
 // a JPEG of exactly the natural size its control is laid out for.
 #include "slide_table.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 // The slide viewer of the main window: the start picture, the slide switch, the arrows at the
 // ends of the selector, the stacking of the slides over one another and over the badge picture.
 #include "form2.h"

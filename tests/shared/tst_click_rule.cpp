@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 // How presses and releases make a Click on each kind of control, with mouse events delivered
 // through the window as the platform delivers them. A double click is a Click and a DblClick
 // on a picture box, an image control or a window background, but two Clicks on a button.

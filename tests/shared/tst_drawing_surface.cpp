@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 // The rules every drawing surface shares: where the current position ends up, what a box
 // spans, how a print moves on and how numbers are printed.
 #include "number_text.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 // The program's event pump: a sleep bounded by the caller that any event ends at once.
 #include "event_pump.h"
 

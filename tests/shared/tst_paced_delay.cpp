@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 // The paced delay on a fake clock: its limit, when it pumps, nesting, and midnight.
 #include "paced_delay.h"
 #include "scripted_pump.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 // The raster surface as a person sees it: erasing by redrawing leaves nothing, pictures lie
 // under the drawings and survive a clear, and a window shown again shows a blank surface.
 #include "colours.h"

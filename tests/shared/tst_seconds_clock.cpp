@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 // The system clock: its reading against the system's local time of day, and its answer to
 // "when can you first read this?", which bounds how long the paced delay lets the pump sleep.
 #include "seconds_clock.h"

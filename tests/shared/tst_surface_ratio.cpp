@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 // The raster surface on screens of more device pixels to a pixel: places, pen widths and
 // pictures scale by the ratio, text is drawn at it, and erasing stays exact.
 #include "colours.h"

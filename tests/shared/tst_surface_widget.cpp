@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 // The picture box on a screen of any device pixel ratio (QT_SCALE_FACTOR sets it for a run):
 // its drawing area shows the surface's device pixels one to one, its border is whole, each
 // drawing call repaints every pixel it changed, and printed letters stand where a label puts

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 // The pictures of the "about" window: the author's portrait and a QR code that tells a phone
 // what the program is. The author is an invented person, drawn, not photographed.
 #include "paint_helpers.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 // The badge: a small brass-framed plate with a ruby rod sending out its red beam.
 #include "badge_parts.h"
 #include "paint_helpers.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 // The two device pictures: a cutaway ruby laser, once at rest and once firing. They lie on
 // the black drawing surface of the device window, one over the other, and the window draws
 // its own red pulse along the beam, so the beam has to run along the picture row where the

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 // The program's icon for the desktop: the badge's plate, rod and beam on a square plate, the
 // rod rising to the upper right so that its beam has room. Painted at each size it is
 // installed at, with a transparent surround.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 // Paints every picture the program shows and writes them as JPEG files, and its icon as PNG:
 //   picture_generator OUTPUT_DIR [FILE_NAME ...]
 // With file names, only those pictures are written.

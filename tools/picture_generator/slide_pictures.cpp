@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 #include "picture_recipe.h"
 #include "slide_groups.h"
 #include "slide_places.h"

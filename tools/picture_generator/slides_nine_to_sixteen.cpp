@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 // Slides 9–16: lasers in astronomy, laser shows, and the small lasers a pupil can hold — a laser
 // module and three pointers. Every picture is painted here from scratch; random details come from
 // fixed seeds so that the same pictures come out on every run.

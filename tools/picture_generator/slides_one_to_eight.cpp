@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 // Slides 1–8: what lasers are used for — cutting and engraving metal, laser shows, eye surgery,
 // a hobby engraver and laser treatments of the skin. Every picture is painted here from scratch.
 #include "paint_helpers.h"
