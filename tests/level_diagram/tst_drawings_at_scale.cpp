@@ -100,7 +100,7 @@ QImage afterFigure(double ratio, bool clickedOnSurface) {
 }
 } // namespace
 
-class TestDisplayScales : public QObject {
+class TestDrawingsAtScale : public QObject {
     Q_OBJECT
 private slots:
     void laserRunLeavesWhatItLeavesAtOne_data();
@@ -109,13 +109,13 @@ private slots:
     void figureLeavesWhatItLeavesAtOne();
 };
 
-void TestDisplayScales::laserRunLeavesWhatItLeavesAtOne_data() {
+void TestDrawingsAtScale::laserRunLeavesWhatItLeavesAtOne_data() {
     QTest::addColumn<double>("ratio");
     QTest::newRow("1.5") << 1.5;
     QTest::newRow("2") << 2.0;
 }
 
-void TestDisplayScales::laserRunLeavesWhatItLeavesAtOne() {
+void TestDrawingsAtScale::laserRunLeavesWhatItLeavesAtOne() {
     QFETCH(double, ratio);
     const QImage single = afterLaserRun(1.0);
     const QImage scaled = afterLaserRun(ratio);
@@ -127,7 +127,7 @@ void TestDisplayScales::laserRunLeavesWhatItLeavesAtOne() {
     QVERIFY2(inkRatio > 0.8 * ratio * ratio && inkRatio < 1.25 * ratio * ratio, qPrintable(QString::number(inkRatio)));
 }
 
-void TestDisplayScales::figureLeavesWhatItLeavesAtOne_data() {
+void TestDrawingsAtScale::figureLeavesWhatItLeavesAtOne_data() {
     QTest::addColumn<double>("ratio");
     QTest::addColumn<bool>("clickedOnSurface");
     QTest::newRow("1.5, stopped by its button") << 1.5 << false;
@@ -136,7 +136,7 @@ void TestDisplayScales::figureLeavesWhatItLeavesAtOne_data() {
     QTest::newRow("2, stopped on the surface") << 2.0 << true;
 }
 
-void TestDisplayScales::figureLeavesWhatItLeavesAtOne() {
+void TestDrawingsAtScale::figureLeavesWhatItLeavesAtOne() {
     QFETCH(double, ratio);
     QFETCH(bool, clickedOnSurface);
     const QImage single = afterFigure(1.0, clickedOnSurface);
@@ -146,5 +146,5 @@ void TestDisplayScales::figureLeavesWhatItLeavesAtOne() {
     QVERIFY2(found.isEmpty(), qPrintable(found.join(QStringLiteral("; "))));
 }
 
-QTEST_MAIN(TestDisplayScales)
-#include "tst_display_scales.moc"
+QTEST_MAIN(TestDrawingsAtScale)
+#include "tst_drawings_at_scale.moc"
