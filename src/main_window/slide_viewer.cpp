@@ -3,13 +3,6 @@
 
 #include "twips.h"
 
-std::vector<QString> SlideViewer::picturePaths() {
-    std::vector<QString> paths;
-    for (const SlidePlace& place : slide_table::slides())
-        paths.push_back(slide_table::resourcePath(place.number));
-    return paths;
-}
-
 SlideViewer::SlideViewer(QWidget* window) {
     for (const SlidePlace& place : slide_table::slides()) {
         auto* image = new ImageControl(loadPicture(slide_table::resourcePath(place.number)), place.leftTwips,

@@ -14,9 +14,6 @@ class SlideViewer {
 public:
     explicit SlideViewer(QWidget* window);
 
-    // The pictures of the sixteen slides, in the order of the slides.
-    static std::vector<QString> picturePaths();
-
     // Slide 1 to 16 (the control ImageN).
     ImageControl* slide(int number) const { return m_slides.at(std::size_t(number - 1)); }
 

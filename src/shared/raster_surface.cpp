@@ -197,7 +197,6 @@ QPoint RasterSurface::toDevice(float x, float y) const {
 // Points and boxes are axis-parallel and by far the most numerous primitives (a wave step
 // draws 81 of each, an emission step 505), so they are written straight into the layer.
 // A box is drawn from the current position, which is nearly always the point just set.
-
 QPoint RasterSurface::pixelOf(float x, float y) {
     if (x != m_lastX || y != m_lastY) {
         m_lastX = x;
